@@ -1,0 +1,2 @@
+// KESTAV: social relations analysis of round-robin designs.
+int main() { return 0; }

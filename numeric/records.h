@@ -1,0 +1,166 @@
+// The formatted record facility: read and write statements under edit-descriptor
+// formats, as both engines use them for every record and report line.
+//
+//   RecordWriter out;  out.create("RUN.OUT");
+//   out.write("(/,21X,'GROUP BEING PROCESSED:',I4)", group);
+//   RecordReader in;   in.open("STUDY.DAT");
+//   if (!in.read("(8A10)", std::span<Name>(names, count))) { /* end of file */ }
+//
+// Formats are compiled once per distinct text and cached. Faults of the facility
+// itself (a format text that cannot be parsed, a malformed number, a descriptor that
+// does not match its item) throw RecordError; an end of file where a read needs a
+// record is the read's false result, never an exception.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/text.h"
+
+namespace numeric {
+
+// A fault of the facility: the message names the format text, the position in it
+// and the offending field or record.
+class RecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One run of consecutive list items of one kind.
+struct Item {
+  enum class Kind : std::uint8_t { Real, Integer, Text };
+  Kind kind;
+  int length;     // Text: characters of one element; otherwise 0
+  int count;      // number of consecutive elements
+  void* address;  // float*, std::int32_t* or char*; never written by a write statement
+};
+
+// An input/output list, built item by item where the items are not contiguous
+// (an implied loop over a table's rows, say).
+class ItemList {
+ public:
+  ItemList& add(float& x) { return push(Item::Kind::Real, 0, 1, &x); }
+  ItemList& add(std::int32_t& x) { return push(Item::Kind::Integer, 0, 1, &x); }
+  ItemList& add(std::span<float> xs) { return push(Item::Kind::Real, 0, int(xs.size()), xs.data()); }
+  ItemList& add(std::span<std::int32_t> xs) {
+    return push(Item::Kind::Integer, 0, int(xs.size()), xs.data());
+  }
+  template <int N>
+  ItemList& add(Text<N>& t) { return push(Item::Kind::Text, N, 1, t.c); }
+  template <int N>
+  ItemList& add(std::span<Text<N>> ts) {
+    return push(Item::Kind::Text, N, int(ts.size()), ts.empty() ? nullptr : ts.data()->c);
+  }
+  ItemList& add(std::string& s) { return push(Item::Kind::Text, int(s.size()), 1, s.data()); }
+  ItemList& addText(char* p, int length) { return push(Item::Kind::Text, length, 1, p); }
+
+  // Values of a write statement: the list only reads through these.
+  ItemList& add(const float& x) { return add(const_cast<float&>(x)); }
+  ItemList& add(const std::int32_t& x) { return add(const_cast<std::int32_t&>(x)); }
+  ItemList& add(std::span<const float> xs) {
+    return push(Item::Kind::Real, 0, int(xs.size()), const_cast<float*>(xs.data()));
+  }
+  ItemList& add(std::span<const std::int32_t> xs) {
+    return push(Item::Kind::Integer, 0, int(xs.size()), const_cast<std::int32_t*>(xs.data()));
+  }
+  template <int N>
+  ItemList& add(const Text<N>& t) { return push(Item::Kind::Text, N, 1, const_cast<char*>(t.c)); }
+  template <int N>
+  ItemList& add(std::span<const Text<N>> ts) {
+    return push(Item::Kind::Text, N, int(ts.size()),
+                ts.empty() ? nullptr : const_cast<char*>(ts.data()->c));
+  }
+  ItemList& add(std::string_view s) {
+    return push(Item::Kind::Text, int(s.size()), 1, const_cast<char*>(s.data()));
+  }
+  ItemList& add(const std::string& s) { return add(std::string_view(s)); }
+  ItemList& add(const char* s) { return add(std::string_view(s)); }
+
+  const std::vector<Item>& items() const { return items_; }
+  void clear() { items_.clear(); }
+
+ private:
+  ItemList& push(Item::Kind k, int len, int count, void* p) {
+    if (count > 0) items_.push_back(Item{k, len, count, p});
+    return *this;
+  }
+  std::vector<Item> items_;
+};
+
+class CompiledFormat;
+
+// A format text compiled once; the same text always yields the same object.
+const CompiledFormat& compileFormat(std::string_view text);
+
+// An input unit over an existing file, opened read-only and never created.
+class RecordReader {
+ public:
+  RecordReader();
+  ~RecordReader();
+  RecordReader(const RecordReader&) = delete;
+  RecordReader& operator=(const RecordReader&) = delete;
+
+  // Opens an existing file; false when it does not exist or cannot be read.
+  bool open(const std::string& path);
+  bool isOpen() const;
+  const std::string& path() const;
+  // Number of records read so far.
+  long recordNumber() const;
+
+  // One read statement: starts at the next record, transfers the items under the
+  // format and takes as many records as they need. False when the end of the file
+  // was met (at the start or within the statement).
+  bool read(std::string_view format, const ItemList& items);
+  template <class... Args>
+  bool read(std::string_view format, Args&... args) {
+    ItemList list;
+    (list.add(args), ...);
+    return read(format, list);
+  }
+
+  // The next record as a whole line without its line end; false at the end of the file.
+  bool readLine(std::string& line);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// An output unit: a file rewritten from its start, or the console. Every write
+// statement produces whole lines.
+class RecordWriter {
+ public:
+  RecordWriter();
+  ~RecordWriter();
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  // Creates or empties the file; lines end in CR LF. False when it cannot be written.
+  bool create(const std::string& path);
+  // Writes to an open stream (the console); lines end in LF.
+  void attach(std::FILE* stream);
+  bool isOpen() const;
+  const std::string& path() const;
+  void flush();
+  void close();
+
+  void write(std::string_view format, const ItemList& items);
+  template <class... Args>
+  void write(std::string_view format, const Args&... args) {
+    ItemList list;
+    (list.add(args), ...);
+    write(format, list);
+  }
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+}  // namespace numeric
