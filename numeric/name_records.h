@@ -1,0 +1,13 @@
+// Name records: 10-character names, 8 to a record, read by format reversion.
+#pragma once
+
+#include "numeric/records.h"
+#include "numeric/text.h"
+
+namespace numeric {
+
+// Reads `count` names with one "(8A10)" read statement, taking as many records as
+// they need; a count of 0 still takes one record. False at the end of the file.
+bool readNames(RecordReader& in, Name* names, int count);
+
+}  // namespace numeric

@@ -1,0 +1,29 @@
+#include "numeric/reverse_record.h"
+
+#include <span>
+#include <utility>
+
+namespace numeric {
+
+bool readReverseRecord(RecordReader& in, int count, float& limitSum, std::int32_t* flags) {
+  ItemList list;
+  list.add(limitSum);
+  list.add(std::span<std::int32_t>(flags, std::size_t(count)));
+  return in.read("(F5.0,74I1)", std::as_const(list));
+}
+
+void echoReverseRecord(RecordWriter& out, const Name* names, const std::int32_t* flags, int count,
+                       float limitSum) {
+  bool any = false;
+  for (int i = 0; i < count; ++i) any = any || flags[i] != 0;
+  if (!any) {
+    out.write("(/,/,5X,'NO VARIABLES REVERSED')");
+    return;
+  }
+  if (limitSum != 0.0f) out.write("(/,5X,'UPPER PLUS LOWER LIMIT IS ',F5.0)", limitSum);
+  out.write("(/,5X,'VARIABLES REVERSED ')");
+  for (int i = 0; i < count; ++i)
+    if (flags[i] == 1) out.write("(10X,A10)", names[i]);
+}
+
+}  // namespace numeric

@@ -1,0 +1,60 @@
+// The files of one engine run: inputs opened read-only and never created, outputs
+// created only when they are neither an input nor another output of the run.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/records.h"
+
+namespace numeric {
+
+class RunFiles {
+ public:
+  explicit RunFiles(RecordWriter& console) : console_(console) {}
+
+  // Once the report is open, faults are written there as well as on the console.
+  void setReport(RecordWriter* report) { report_ = report; }
+
+  // Opens an existing input file; a missing or unreadable one writes
+  // "<WHAT> NOT FOUND: name" and stops the run (FatalStop).
+  void openInput(RecordReader& unit, const std::string& name, std::string_view what);
+  // Counts a file opened elsewhere (the pointer file) among the inputs.
+  void addInput(const std::string& name, std::string_view what);
+  // Creates (or empties) an output file. One that is the same file as an input or
+  // an earlier output, by its name or by another, is refused untouched: a message
+  // naming both, and the run stops.
+  void createOutput(RecordWriter& unit, const std::string& name, std::string_view what);
+
+  // The earlier file of the run that `name` reaches, or nullptr.
+  const std::string* sameAs(const std::string& name) const;
+
+ private:
+  struct Known {
+    std::string name;
+    std::string what;
+    std::string canonical;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool exists = false;
+  };
+  static Known identify(const std::string& name, std::string_view what);
+  // Writes a fault on the console and in the report, then the fatal stop.
+  template <class... Args>
+  [[noreturn]] void stop(std::string_view format, const Args&... args) {
+    console_.write(format, args...);
+    if (report_ && report_->isOpen()) {
+      report_->write(format, args...);
+      fatal(*report_);
+    }
+    fatal(console_);
+  }
+  [[noreturn]] static void fatal(RecordWriter& unit);
+
+  RecordWriter& console_;
+  RecordWriter* report_ = nullptr;
+  std::vector<Known> known_;
+};
+
+}  // namespace numeric
