@@ -44,16 +44,26 @@ struct Problem {
   // Set-up records.
   numeric::Vec<Name, kMaxVariables> DyadicNames;
   numeric::Vec<Name, kMaxVariables> PersonalityNames;
-  numeric::Vec<int, kMaxGroups> GroupSizes;
-  numeric::Vec<int, kMaxVariables> ReverseFlag;
-  int LimitSum = 0;
+  numeric::Vec<int, kMaxGroups> GroupSizes;  // group size records (unequal sizes)
+  numeric::Vec<int, kMaxVariables> ReverseFlag;  // 1 reverse-scores the variable
+  float LimitSum = 0;                            // lower plus upper scale limit
+
+  // Constructs: designation and correlated indicator records, construct names,
+  // and the pair counts the pooled construct (co)variances are divided by.
+  numeric::Vec<Name, kMaxConstructs> ConstructNames;
+  numeric::Vec<int, kMaxVariables> ConstructNumber;            // construct of each variable
+  numeric::Vec<int, kMaxVariables> CorrelatedIndicatorNumber;  // equal numbers correlate
+  numeric::Vec<int, kMaxConstructs> IndicatorCount;
+  numeric::Mat<int, kMaxConstructs, kMaxConstructs> StablePairCount;
+  numeric::Mat<int, kMaxConstructs, kMaxConstructs> UnstablePairCount;
+  int CorrelatedErrorsPresent = 0;
 
   // Run-wide values.
   numeric::Vec<int, kMaxPersons> Keep;  // 1 keeps person i of a group, 0 drops
-  int EqualSizes = 0;
-  float TotalPersons = 0;
-  float GroupCountReal = 0;
-  int GroupCounter = 0;
+  int EqualSizes = 0;                   // 1: the problem record's GroupSize above 0
+  float TotalPersons = 0;               // persons over all groups after the drops
+  float GroupCountReal = 0;             // GroupCount as a real number
+  int GroupCounter = 0;                 // groups set up so far
 };
 
 }  // namespace kestav

@@ -2,18 +2,30 @@
 // report and the optional result files, and the console.
 #pragma once
 
+#include "kestav/construct_results.h"
+#include "numeric/pointer_file.h"
 #include "numeric/records.h"
+#include "numeric/run_files.h"
 
 namespace kestav {
 
 struct Units {
-  numeric::RecordReader pointerFile;  // QJ.IST
+  numeric::PointerFile pointerFile;  // QJ.IST
   numeric::RecordReader setFile;
   numeric::RecordReader dataFile;
   numeric::RecordWriter console;
   numeric::RecordWriter out;                    // the report
   numeric::RecordWriter constructResults;       // OutputOption 4
+  ConstructResultCounters constructResultCounters;  // its record counters, run-wide
   numeric::RecordWriter individualDifferences;  // ActorPartnerOption 5 or 6
+  numeric::RunFiles files{console};             // refuses an output that is an input
+
+  // Flushes and closes every output with what was written.
+  void closeAll() {
+    for (numeric::RecordWriter* w : {&out, &constructResults, &individualDifferences})
+      if (w->isOpen()) w->close();
+    console.flush();
+  }
 };
 
 }  // namespace kestav
