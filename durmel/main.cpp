@@ -1,0 +1,24 @@
+// DURMEL: social relations analysis of block designs.
+#include <cstdio>
+
+#include "durmel/problem.h"
+#include "durmel/run_control.h"
+#include "durmel/units.h"
+#include "numeric/records.h"
+#include "numeric/report_tables.h"
+
+int main() {
+  durmel::Units units;
+  units.console.attach(stdout);
+  durmel::Problem problem;
+  try {
+    durmel::MAIN(problem, units);
+  } catch (const numeric::FatalStop&) {
+    return 1;
+  } catch (const numeric::RecordError& e) {
+    units.console.flush();
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,105 @@
+#include "durmel/run_control.h"
+
+#include <string>
+
+#include "durmel/mama.h"
+#include "durmel/problem_record.h"
+#include "durmel/setup_records.h"
+#include "numeric/report_tables.h"
+#include "numeric/run_files.h"
+
+namespace durmel {
+
+namespace {
+
+constexpr const char* kPointerFileName = "QJD.IST";
+constexpr numeric::PointerFileTexts kPointerTexts{
+    "(5X,'INSTRUCTION FILE MUST BE LONGER',/,5X,'PROCESSING DISCONTINUED')"};
+
+// A file name as the console lines show it: at least 80 columns.
+std::string shown(const std::string& name) {
+  return name.size() >= 80 ? name : name + std::string(80 - name.size(), ' ');
+}
+
+// The next name of the pointer file. When it has none, the fault's console lines
+// are followed by the check of the set file's records, if that file is open.
+std::string nextFileName(Units& units) {
+  try {
+    return numeric::readFileName(units.pointerFile, kPointerFileName, units.console,
+                                 kPointerTexts);
+  } catch (const numeric::FatalStop&) {
+    if (units.setFile.isOpen()) {
+      checkLeftOverRecords(units, units.out.isOpen() ? units.out : units.console);
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+void checkLeftOverData(Units& units) {
+  std::string line;
+  if (units.dataFile.isOpen() && units.dataFile.readLine(line)) {
+    units.out.write(
+        "(/,6X,'DATA STILL REMAIN AT THE END OF DATA FILE',/,6X,'CHECK TO SEE THAT ALL THE DATA "
+        "ARE READ')");
+  }
+}
+
+void checkLeftOverRecords(Units& units, numeric::RecordWriter& warnings) {
+  std::string line;
+  if (units.setFile.isOpen() && units.setFile.readLine(line)) {
+    warnings.write(
+        "(/,6X,'RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE',/,6X,'CHECK TO SEE "
+        "THAT ALL THE RECORDS ARE READ')");
+  }
+}
+
+void MAIN(Problem& p, Units& units) {
+  numeric::RunFiles files(units.console);
+  if (units.pointerFile.open(kPointerFileName)) {
+    files.addInput(units.pointerFile.path(), "INSTRUCTION FILE");
+  }
+
+  std::string setName = nextFileName(units);
+  units.console.write("(/,10X,'SETUP FOR DURMEL: ',A)", shown(setName));
+  files.openInput(units.setFile, setName, "SET FILE");
+
+  std::string dataName = nextFileName(units);
+  units.console.write("(/,10X,'DATA FILE: ',A)", shown(dataName));
+  files.openInput(units.dataFile, dataName, "DATA FILE");
+
+  std::string outName = nextFileName(units);
+  units.console.write("(/,10X,'OUTPUT FILE: ',A)", shown(outName));
+  files.createOutput(units.out, outName, "OUTPUT FILE");
+  files.setReport(&units.out);
+
+  if (readTitleRecord(p, units)) {
+    units.out.write(
+        "(/,/,/,39X,'PROGRAM DURMEL         VERSION VI  10/95',/,21X,'PROGRAM DESIGNED FOR "
+        "SOCIAL RELATIONS ANALYSIS',' OF BLOCK DESIGNS')");
+    units.out.write("(/,7X,'****',A64,'****',/)", p.Title);
+
+    ResultFileOpeners open;
+    open.constructResults = [&] {
+      std::string name = nextFileName(units);
+      units.console.write("(/,10X,'CONSTRUCT RESULTS FOR EACH GROUP FILE: ',A,/)", shown(name));
+      files.createOutput(units.constructResults, name, "CONSTRUCT RESULTS FILE");
+    };
+    open.individualDifferences = [&] {
+      std::string name = nextFileName(units);
+      units.console.write("(/,10X,'INDIVIDUAL DIFFERENCES FILE: ',A)", shown(name));
+      files.createOutput(units.individualDifferences, name, "INDIVIDUAL DIFFERENCES FILE");
+    };
+    readProblemRecord(p, units, open);
+    readSetupRecords(p, units);
+    p.GroupCountReal = float(p.GroupCount);
+    p.GroupCountLessOne = float(p.GroupCount - 1);
+    MAMA(p, units);
+  }
+
+  checkLeftOverData(units);
+  checkLeftOverRecords(units, units.out);
+}
+
+}  // namespace durmel

@@ -1,0 +1,19 @@
+// The main program of DURMEL: the instruction-pointer file, the run's files, the
+// banner and title, the problem and set-up records, the group loop and the
+// checks for records left over.
+#pragma once
+
+#include "durmel/problem.h"
+#include "durmel/units.h"
+
+namespace durmel {
+
+// Runs one block-design analysis in the working directory. A fault it detects
+// ends the run through the fatal stop (numeric::FatalStop).
+void MAIN(Problem& problem, Units& units);
+
+// Warns when the data file or the set file holds records that were not read.
+void checkLeftOverData(Units& units);
+void checkLeftOverRecords(Units& units, numeric::RecordWriter& warnings);
+
+}  // namespace durmel

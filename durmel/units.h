@@ -1,0 +1,20 @@
+// The files of one DURMEL run: the instruction-pointer file, the inputs, the
+// report and the optional result files, and the console.
+#pragma once
+
+#include "numeric/pointer_file.h"
+#include "numeric/records.h"
+
+namespace durmel {
+
+struct Units {
+  numeric::PointerFile pointerFile;  // QJD.IST
+  numeric::RecordReader setFile;
+  numeric::RecordReader dataFile;
+  numeric::RecordWriter console;
+  numeric::RecordWriter out;                    // the report
+  numeric::RecordWriter constructResults;       // OutputOption 4
+  numeric::RecordWriter individualDifferences;  // EffectEstimatesOption 1 or more
+};
+
+}  // namespace durmel
