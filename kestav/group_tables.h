@@ -117,6 +117,8 @@ struct PooledTables {
   Vector20 PartnerEffectSquares;  // likewise for partner effects
 
   numeric::Vec<int, kMaxVariables> SelfDataPresent;  // decided in the first group
+  bool dataHoldsSelfRecords = false;  // Dyad self records in the data file, as the
+                                      // problem record has it
   int totalDropped = 0;
   int PooledTestDF = 0;  // test degrees of freedom, set by the pooling
 

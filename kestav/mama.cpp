@@ -1,8 +1,42 @@
 #include "kestav/mama.h"
 
+#include <memory>
+
+#include "kestav/data_reading.h"
+#include "kestav/effects.h"
+#include "kestav/estimation.h"
+#include "kestav/group_setup.h"
+#include "kestav/group_tables.h"
+
 namespace kestav {
 
-// Placeholder until the group loop lands: processes no group.
-void MAMA(Problem&, Units&) {}
+// Processes the groups one by one, pools them and writes the summary.
+void MAMA(Problem& problem, Units& units) {
+  auto setup = std::make_unique<GroupSetup>();
+  auto group = std::make_unique<GroupTables>();
+  auto pooled = std::make_unique<PooledTables>();
+
+  INIT(problem, *pooled);
+  for (int g = 1; g <= problem.GroupCount; ++g) {
+    PAPA(problem, units, *setup, *group, *pooled);
+    BABY(problem, units, *setup, *group, *pooled);
+    if (problem.SelfMeasureOption != 0) selfMeasures(problem, units, *setup, *group, *pooled);
+    if (problem.PersonalityVariableCount != 0)
+      personalityMeans(problem, units, *setup, *group, *pooled);
+    if (problem.InteractionOption > 0 || problem.ActorPartnerOption > 0 ||
+        problem.SelfMeasureOption + problem.PersonalityVariableCount > 0)
+      ESSE(problem, units, *setup, *group, *pooled);
+    varianceComponents(problem, *setup, *group, *pooled);
+    // Jackknife of the group's components (JackknifeOption 1) goes here.
+    if (problem.PersonalityVariableCount != 0)
+      personalityCovariances(problem, *setup, *group, *pooled);
+    if (problem.SelfMeasureOption != 0) selfEffectCovariances(problem, *setup, *group, *pooled);
+    if (problem.SelfMeasureOption * problem.PersonalityVariableCount != 0)
+      selfPersonalityCovariances(problem, *setup, *group, *pooled);
+    groupDiagonals(problem, *group);
+    // The group's reports (variance partitioning and matrix sections) go here.
+  }
+  // Pooling over the groups and the summary report go here.
+}
 
 }  // namespace kestav

@@ -1,0 +1,266 @@
+#include "kestav/estimation.h"
+
+#include "kestav/data_reading.h"
+#include "numeric/report_tables.h"
+
+namespace kestav {
+
+namespace {
+
+// The mean of the self measures counts as data when its square reaches this.
+constexpr float kSelfDataThreshold = 0.0001f;
+
+}  // namespace
+
+// Self means, the first group's decision on self data, SS.
+void selfMeasures(Problem& problem, Units& units, const GroupSetup& setup, GroupTables& group,
+                  PooledTables& pooled) {
+  const int V = problem.DyadicVariableCount;
+  const int n = setup.n;
+  const bool firstGroup = problem.GroupCounter == 1;
+  auto& X = group.RoundRobinScores;
+  auto& S = group.SelfMeans;
+
+  for (int v = 1; v <= V; ++v) {
+    S(v) = 0.0f;
+    for (int i = 1; i <= n; ++i) S(v) += X(i, i, v) / setup.fn;
+  }
+  for (int v = 1; v <= V; ++v) {
+    pooled.PooledSelfMeans(v) += S(v) / setup.personWeight;
+    const float d = S(v) - group.GrandMeans(v);
+    pooled.SelfDyadicSquares(v) += d * d * setup.fn;
+  }
+  int present = 0;
+  if (firstGroup) {
+    for (int v = 1; v <= V; ++v) {
+      const float toLimit = S(v) - problem.LimitSum;
+      const bool emptyReversed = problem.ReverseOption * problem.ReverseFlag(v) == 1 &&
+                                 toLimit * toLimit < kSelfDataThreshold;
+      pooled.SelfDataPresent(v) = S(v) * S(v) >= kSelfDataThreshold && !emptyReversed ? 1 : 0;
+      present += pooled.SelfDataPresent(v);
+    }
+  }
+  if (problem.ReverseOption != 0)
+    for (int v = 1; v <= V; ++v)
+      if (pooled.SelfDataPresent(v) != 1 && problem.ReverseFlag(v) != 0)
+        S(v) = problem.LimitSum - S(v);
+
+  if (firstGroup && present == 0) {
+    units.out.write(
+        "(/,/,10X,'THERE IS NO SELF DATA IN THE FIRST GROUP',/,10X,'SELF DATA OPTION IS "
+        "REVERSED')");
+    problem.SelfMeasureOption = 0;
+    return;
+  }
+
+  const bool everyGroup = problem.OutputOption == 1 || problem.OutputOption == 3;
+  if (everyGroup) {
+    units.out.write("(/,/,6X,'MEANS FOR THE SELF MEASURES')");
+    numeric::TED2(units.out, S.data(), problem.DyadicNames.data(), V);
+  }
+  if (problem.ConstructCount >= 1) {
+    constructMeans(problem, S, group.ConstructSelfMeans);
+    if (problem.OutputOption == 4) {
+      // Construct results file: the group's SM records (kind 2) go here.
+    } else if (everyGroup) {
+      units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
+      numeric::TED2(units.out, group.ConstructSelfMeans.data(), problem.ConstructNames.data(),
+                    problem.ConstructCount);
+    }
+  }
+
+  auto& SS = group.matrices.SS;
+  for (int k = 1; k <= V; ++k) {
+    for (int l = 1; l <= k; ++l) {
+      if (pooled.SelfDataPresent(k) != 1 || pooled.SelfDataPresent(l) != 1) continue;
+      SS(k, l) = 0.0f;
+      for (int i = 1; i <= n; ++i)
+        SS(k, l) += (X(i, i, k) - S(k)) * (X(i, i, l) - S(l)) / setup.nMinus1;
+      pooled.matrices.SS(k, l) += SS(k, l) / setup.poolingDivisor;
+    }
+  }
+}
+
+// Personality means of the group and their pooled sum.
+void personalityMeans(const Problem& problem, Units& units, const GroupSetup& setup,
+                      GroupTables& group, PooledTables& pooled) {
+  const int Q = problem.PersonalityVariableCount;
+  auto& M = group.PersonalityMeans;
+  M.fill(0.0f);
+  for (int p = 1; p <= Q; ++p) {
+    for (int i = 1; i <= setup.n; ++i) M(p) += group.PersonalityScores(i, p) / setup.fn;
+    pooled.PooledPersonalityMeans(p) += M(p) / setup.personWeight;
+  }
+  if (problem.OutputOption == 1 || problem.OutputOption == 3) {
+    units.out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES')");
+    numeric::TED2(units.out, M.data(), problem.PersonalityNames.data(), Q);
+  }
+  if (problem.OutputOption == 4) {
+    // Construct results file: the group's IM records (kind 3) go here.
+  }
+}
+
+// The six mean products of the pair (k, l) and the components Cinv * m.
+Components pairComponents(const Problem& problem, const GroupSetup& setup,
+                          const GroupTables& group, int k, int l) {
+  const int n = setup.n;
+  const auto& R = group.RowMeans;
+  const auto& C = group.ColumnMeans;
+  const auto& M = group.GrandMeans;
+  const auto& X = group.RoundRobinScores;
+  float m[7] = {};
+  for (int i = 1; i <= n; ++i) {
+    m[1] += (R(i, k) - M(k)) * (R(i, l) - M(l)) / setup.nMinus1;
+    m[2] += (R(i, k) - M(k)) * (C(i, l) - M(l)) / setup.nMinus1;
+    m[3] += (C(i, k) - M(k)) * (R(i, l) - M(l)) / setup.nMinus1;
+    m[4] += (C(i, k) - M(k)) * (C(i, l) - M(l)) / setup.nMinus1;
+  }
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      if (j == i) continue;
+      m[5] += (X(i, j, k) - M(k)) * (X(i, j, l) - M(l)) / setup.pairCountMinus1;
+      m[6] += (X(i, j, k) - M(k)) * (X(j, i, l) - M(l)) / setup.pairCountMinus1;
+    }
+  }
+  Components result;
+  for (int q = 1; q <= 6; ++q)
+    for (int r = 1; r <= 6; ++r) result.c[q] += setup.Cinv(q, r) * m[r];
+  if (problem.ReciprocityOption == 1) result.c[6] = 0.0f;
+  return result;
+}
+
+// Components of every pair l <= k, stored, pooled and squared into the test sums.
+void varianceComponents(const Problem& problem, const GroupSetup& setup, GroupTables& group,
+                        PooledTables& pooled) {
+  auto& G = group.matrices;
+  auto& P = pooled.matrices;
+  auto& T = pooled.TestSums;
+  const float w = setup.poolingDivisor;
+  const float df = setup.nMinus1;
+  for (int k = 1; k <= problem.DyadicVariableCount; ++k) {
+    for (int l = 1; l <= k; ++l) {
+      const Components comp = pairComponents(problem, setup, group, k, l);
+      const float* c = comp.c;
+      // Stored in this order, so that AP(k, k) keeps c3.
+      G.AA(k, l) = c[1];
+      G.PP(k, l) = c[4];
+      G.AP(k, l) = c[2];
+      G.AP(l, k) = c[3];
+      G.RR(k, l) = c[5];
+      G.RPrime(k, l) = c[6];
+
+      P.AA(k, l) += G.AA(k, l) / w;
+      P.PP(k, l) += G.PP(k, l) / w;
+      P.AP(k, l) += G.AP(k, l) / w;
+      P.RR(k, l) += G.RR(k, l) / w;
+      P.RPrime(k, l) += G.RPrime(k, l) / w;
+      if (k != l) P.AP(l, k) += G.AP(l, k) / w;
+
+      if (problem.JackknifeOption != 1) {
+        T.AA(k, l) += c[1] * c[1] * df;
+        T.PP(k, l) += c[4] * c[4] * df;
+        T.AP(k, l) += c[2] * c[2] * df;
+        T.RR(k, l) += c[5] * c[5] * df;
+        T.RPrime(k, l) += c[6] * c[6] * df;
+        if (k != l) T.AP(l, k) += c[3] * c[3] * df;
+      }
+    }
+  }
+}
+
+// II, IA and IP of the group, pooled.
+void personalityCovariances(const Problem& problem, const GroupSetup& setup, GroupTables& group,
+                            PooledTables& pooled) {
+  const int Q = problem.PersonalityVariableCount;
+  const int V = problem.DyadicVariableCount;
+  const int n = setup.n;
+  const auto& I = group.PersonalityScores;
+  const auto& Im = group.PersonalityMeans;
+  auto& G = group.matrices;
+  auto& P = pooled.matrices;
+  const float w = setup.poolingDivisor;
+  G.II.fill(0.0f);
+  G.IA.fill(0.0f);
+  G.IP.fill(0.0f);
+  for (int p = 1; p <= Q; ++p) {
+    for (int q = 1; q <= p; ++q)
+      for (int i = 1; i <= n; ++i)
+        G.II(p, q) += (I(i, p) - Im(p)) * (I(i, q) - Im(q)) / setup.nMinus1;
+    for (int v = 1; v <= V; ++v) {
+      for (int i = 1; i <= n; ++i) {
+        G.IA(p, v) += group.ActorEffects(i, v) * I(i, p) / setup.nMinus1;
+        G.IP(p, v) += group.PartnerEffects(i, v) * I(i, p) / setup.nMinus1;
+      }
+    }
+  }
+  for (int p = 1; p <= Q; ++p) {
+    group.diagonals.II(p) = G.II(p, p);
+    for (int q = 1; q <= p; ++q) P.II(p, q) += G.II(p, q) / w;
+    for (int v = 1; v <= V; ++v) {
+      P.IA(p, v) += G.IA(p, v) / w;
+      P.IP(p, v) += G.IP(p, v) / w;
+    }
+  }
+}
+
+// SA and SP of the variables with self data, pooled.
+void selfEffectCovariances(const Problem& problem, const GroupSetup& setup, GroupTables& group,
+                           PooledTables& pooled) {
+  const int V = problem.DyadicVariableCount;
+  const auto& X = group.RoundRobinScores;
+  auto& G = group.matrices;
+  auto& P = pooled.matrices;
+  const float w = setup.poolingDivisor;
+  for (int v = 1; v <= V; ++v) {
+    if (pooled.SelfDataPresent(v) != 1) continue;
+    for (int u = 1; u <= V; ++u) {
+      G.SA(v, u) = 0.0f;
+      G.SP(v, u) = 0.0f;
+      for (int i = 1; i <= setup.n; ++i) {
+        G.SA(v, u) += X(i, i, v) * group.ActorEffects(i, u) / setup.nMinus1;
+        G.SP(v, u) += X(i, i, v) * group.PartnerEffects(i, u) / setup.nMinus1;
+      }
+      P.SA(v, u) += G.SA(v, u) / w;
+      P.SP(v, u) += G.SP(v, u) / w;
+    }
+  }
+}
+
+// SI of the variables with self data, pooled.
+void selfPersonalityCovariances(const Problem& problem, const GroupSetup& setup,
+                                GroupTables& group, PooledTables& pooled) {
+  const int V = problem.DyadicVariableCount;
+  const int Q = problem.PersonalityVariableCount;
+  const auto& X = group.RoundRobinScores;
+  auto& SI = group.matrices.SI;
+  SI.fill(0.0f);
+  for (int v = 1; v <= V; ++v) {
+    if (pooled.SelfDataPresent(v) != 1) continue;
+    for (int p = 1; p <= Q; ++p) {
+      for (int i = 1; i <= setup.n; ++i)
+        SI(p, v) += (X(i, i, v) - group.SelfMeans(v)) * group.PersonalityScores(i, p) /
+                    setup.nMinus1;
+      pooled.matrices.SI(p, v) += SI(p, v) / setup.poolingDivisor;
+    }
+  }
+}
+
+// The diagonal vectors of the group's matrices.
+void groupDiagonals(const Problem& problem, GroupTables& group) {
+  const auto& G = group.matrices;
+  auto& d = group.diagonals;
+  for (int v = 1; v <= problem.DyadicVariableCount; ++v) {
+    d.AA(v) = G.AA(v, v);
+    d.PP(v) = G.PP(v, v);
+    d.RR(v) = G.RR(v, v);
+    d.AP(v) = G.AP(v, v);
+    d.RPrime(v) = G.RPrime(v, v);
+    if (problem.SelfMeasureOption == 1) {
+      d.SS(v) = G.SS(v, v);
+      d.SA(v) = G.SA(v, v);
+      d.SP(v) = G.SP(v, v);
+    }
+  }
+}
+
+}  // namespace kestav
