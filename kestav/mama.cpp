@@ -6,15 +6,24 @@
 #include "kestav/effects.h"
 #include "kestav/estimation.h"
 #include "kestav/group_setup.h"
+#include "kestav/group_loop.h"
 #include "kestav/group_tables.h"
+#include "kestav/matrix_sequence.h"
 
 namespace kestav {
 
 // Processes the groups one by one, pools them and writes the summary.
 void MAMA(Problem& problem, Units& units) {
-  auto setup = std::make_unique<GroupSetup>();
-  auto group = std::make_unique<GroupTables>();
-  auto pooled = std::make_unique<PooledTables>();
+  auto tables = std::make_unique<RoundRobinTables>();
+  MAMA(problem, units, *tables);
+}
+
+// Processes the groups one by one into `tables`, pools them and writes the summary.
+void MAMA(Problem& problem, Units& units, RoundRobinTables& tables) {
+  GroupSetup* setup = &tables.setup;
+  GroupTables* group = &tables.group;
+  PooledTables* pooled = &tables.pooled;
+  auto reports = std::make_unique<MatrixReports>(problem, units);
 
   INIT(problem, *pooled);
   for (int g = 1; g <= problem.GroupCount; ++g) {
@@ -34,7 +43,7 @@ void MAMA(Problem& problem, Units& units) {
     if (problem.SelfMeasureOption * problem.PersonalityVariableCount != 0)
       selfPersonalityCovariances(problem, *setup, *group, *pooled);
     groupDiagonals(problem, *group);
-    // The group's reports (variance partitioning and matrix sections) go here.
+    groupMatrixReports(*reports, *setup, *group, *pooled);
   }
   // Pooling over the groups and the summary report go here.
 }
