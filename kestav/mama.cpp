@@ -9,6 +9,8 @@
 #include "kestav/group_loop.h"
 #include "kestav/group_tables.h"
 #include "kestav/matrix_sequence.h"
+#include "kestav/pooling.h"
+#include "kestav/summary.h"
 
 namespace kestav {
 
@@ -45,7 +47,10 @@ void MAMA(Problem& problem, Units& units, RoundRobinTables& tables) {
     groupDiagonals(problem, *group);
     groupMatrixReports(*reports, *setup, *group, *pooled);
   }
-  // Pooling over the groups and the summary report go here.
+  poolGroups(problem, units, *pooled);
+  if (writeSummary(problem, units, *pooled))
+    summaryMatrixReports(*reports, *pooled, pooled->PooledTestDF,
+                         int(problem.TotalPersons - problem.GroupCountReal - 1.0f));
 }
 
 }  // namespace kestav
