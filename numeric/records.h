@@ -117,6 +117,9 @@ class RecordReader {
   // format and takes as many records as they need. False when the end of the file
   // was met (at the start or within the statement).
   bool read(std::string_view format, const ItemList& items);
+  bool read(std::string_view format, ItemList& items) {
+    return read(format, static_cast<const ItemList&>(items));
+  }
   template <class... Args>
   bool read(std::string_view format, Args&... args) {
     ItemList list;

@@ -1,0 +1,243 @@
+// The input unit: records of a file read through a large buffer, and the read
+// statement that applies a compiled format to them.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "numeric/format_cursor.h"
+#include "numeric/numeric_input.h"
+#include "numeric/records.h"
+#include "numeric/statement_context.h"
+
+namespace numeric {
+
+struct RecordReader::State {
+  int fd = -1;
+  std::string path;
+  long records = 0;
+  std::vector<char> buffer = std::vector<char>(std::size_t(1) << 20);
+  std::size_t begin = 0, end = 0;
+  bool atEnd = false;
+  const char* record = nullptr;
+  std::size_t length = 0;
+  FormatCache formats;
+  std::vector<char> field;  // a field that runs past the end of its record
+
+  ~State() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  // Makes the next record current; false at the end of the file.
+  bool nextRecord() {
+    for (;;) {
+      const char* from = buffer.data() + begin;
+      const void* lf = std::memchr(from, '\n', end - begin);
+      if (lf != nullptr) {
+        std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
+        take(from, n, n + 1);
+        return true;
+      }
+      if (atEnd) {
+        if (begin == end) return false;
+        take(from, end - begin, end - begin);  // a last line without a line end
+        return true;
+      }
+      fill();
+    }
+  }
+
+  void take(const char* from, std::size_t n, std::size_t used) {
+    if (n > 0 && from[n - 1] == '\r') --n;
+    record = from;
+    length = n;
+    begin += used;
+    ++records;
+  }
+
+  void fill() {
+    if (begin > 0) {
+      std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+      end -= begin;
+      begin = 0;
+    }
+    if (end == buffer.size()) buffer.resize(buffer.size() * 2);
+    for (;;) {
+      ssize_t got = ::read(fd, buffer.data() + end, buffer.size() - end);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw RecordError(path + ": cannot be read: " + std::strerror(errno));
+      if (got == 0) atEnd = true;
+      end += std::size_t(got);
+      return;
+    }
+  }
+
+  // The w characters of a field at column pos (0-based), blanks past the record's end.
+  const char* fieldAt(long pos, int w) {
+    if (std::size_t(pos) + std::size_t(w) <= length) return record + pos;
+    field.assign(std::size_t(w), ' ');
+    if (std::size_t(pos) < length)
+      std::memcpy(field.data(), record + pos, length - std::size_t(pos));
+    return field.data();
+  }
+
+  bool read(std::string_view text, const ItemList& list);
+};
+
+RecordReader::RecordReader() : s_(std::make_unique<State>()) {}
+RecordReader::~RecordReader() = default;
+
+bool RecordReader::open(const std::string& path) {
+  std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
+  auto fresh = std::make_unique<State>();
+  fresh->path = name;
+  if (name.empty()) return false;
+  fresh->fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fresh->fd < 0) return false;
+  struct stat st;
+  if (::fstat(fresh->fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  s_ = std::move(fresh);
+  return true;
+}
+
+bool RecordReader::isOpen() const { return s_->fd >= 0; }
+const std::string& RecordReader::path() const { return s_->path; }
+long RecordReader::recordNumber() const { return s_->records; }
+
+bool RecordReader::readLine(std::string& line) {
+  if (s_->fd < 0) throw RecordError("read from a unit that is not open");
+  if (!s_->nextRecord()) return false;
+  line.assign(s_->record, s_->length);
+  return true;
+}
+
+bool RecordReader::read(std::string_view format, const ItemList& items) {
+  if (s_->fd < 0) throw RecordError("read from a unit that is not open");
+  return s_->read(format, items);
+}
+
+bool RecordReader::State::read(std::string_view text, const ItemList& list) {
+  const CompiledFormat& f = formats.get(text, [&] {
+    return path + ", record " + std::to_string(records + 1) + ": ";
+  });
+  if (!nextRecord()) return false;
+  const std::vector<Item>& items = list.items();
+  ItemWalk walk(items);
+  FormatCursor cursor(f);
+  long pos = 0;
+  int scale = 0;
+  bool blankZero = false;
+
+  auto fault = [&](const FormatOp& op, const std::string& what, int w) -> RecordError {
+    std::string place = path + ", record " + std::to_string(records);
+    if (w > 0) {
+      place += ", columns " + std::to_string(pos + 1) + "-" + std::to_string(pos + w) + " \"" +
+               std::string(fieldAt(pos, w), std::size_t(w)) + "\"";
+    }
+    return RecordError(place + ": " + what + ", item " + std::to_string(walk.number()) + ", " +
+                       f.where(op));
+  };
+
+  for (;;) {
+    const FormatOp& op = cursor.next();
+    switch (op.code) {
+      case OpCode::End:
+        if (walk.done()) return true;
+        if (!f.reversionHasData) throw fault(op, "no data edit descriptor for the items left", 0);
+        if (!nextRecord()) return false;
+        pos = 0;
+        cursor.revert();
+        continue;
+      case OpCode::Literal:
+        throw fault(op, "a character string edit descriptor in an input format", 0);
+      case OpCode::Skip:
+        pos += op.n;
+        if (pos > kMaxColumn) throw fault(op, "position beyond column " + std::to_string(kMaxColumn), 0);
+        break;
+      case OpCode::TabLeft: pos = std::max(0L, pos - op.n); break;
+      case OpCode::TabTo: pos = op.n - 1; break;
+      case OpCode::Slash:
+        for (int k = 0; k < op.repeat; ++k)
+          if (!nextRecord()) return false;
+        pos = 0;
+        break;
+      case OpCode::Scale: scale = op.n; break;
+      case OpCode::BlankNull: blankZero = false; break;
+      case OpCode::BlankZero: blankZero = true; break;
+      default: break;
+    }
+    if (!isData(op.code)) {
+      cursor.use();
+      continue;
+    }
+    if (walk.done()) return true;
+    const Item& item = walk.item();
+    int w = op.w;
+    if (op.code == OpCode::Alpha) {
+      if (item.kind != Item::Kind::Text) throw fault(op, std::string("a ") + kindName(item.kind) + " item under A", 0);
+      int len = item.length;
+      if (!op.hasWidth) w = len;
+      const char* src = fieldAt(pos, w);
+      char* dst = static_cast<char*>(item.address) + std::size_t(walk.element()) * std::size_t(len);
+      if (w >= len) {
+        std::memcpy(dst, src + (w - len), std::size_t(len));
+      } else {
+        std::memcpy(dst, src, std::size_t(w));
+        std::memset(dst + w, ' ', std::size_t(len - w));
+      }
+      pos += w;
+      cursor.use();
+      walk.advance(1);
+      continue;
+    }
+    if (w == 0) throw fault(op, "a field width of zero in an input format", 0);
+    if (op.code == OpCode::Integer || (op.code == OpCode::General && item.kind == Item::Kind::Integer)) {
+      if (item.kind != Item::Kind::Integer) throw fault(op, std::string("a ") + kindName(item.kind) + " item under I", 0);
+      auto* dst = static_cast<std::int32_t*>(item.address) + walk.element();
+      if (!readInteger(fieldAt(pos, w), w, blankZero, *dst)) throw fault(op, "not an integer", w);
+      pos += w;
+      cursor.use();
+      walk.advance(1);
+      continue;
+    }
+    if (item.kind == Item::Kind::Text && op.code == OpCode::General) {
+      // Gw on a character item is Aw.
+      int len = item.length;
+      const char* src = fieldAt(pos, w);
+      char* dst = static_cast<char*>(item.address) + std::size_t(walk.element()) * std::size_t(len);
+      if (w >= len) {
+        std::memcpy(dst, src + (w - len), std::size_t(len));
+      } else {
+        std::memcpy(dst, src, std::size_t(w));
+        std::memset(dst + w, ' ', std::size_t(len - w));
+      }
+      pos += w;
+      cursor.use();
+      walk.advance(1);
+      continue;
+    }
+    if (item.kind != Item::Kind::Real)
+      throw fault(op, std::string("a ") + kindName(item.kind) + " item under " + letter(op.code), 0);
+    // A run of real fields: as many as both the descriptor and the item allow.
+    int k = std::min(cursor.left(), item.count - walk.element());
+    float* dst = static_cast<float*>(item.address) + walk.element();
+    for (int j = 0; j < k; ++j) {
+      const char* src = fieldAt(pos, w);
+      if ((blankZero || scale != 0 || !readPlainReal(src, w, op.d, dst[j])) &&
+          !readReal(src, w, op.d, scale, blankZero, dst[j])) {
+        cursor.use(j);
+        walk.advance(j);
+        throw fault(op, "not a number", w);
+      }
+      pos += w;
+    }
+    cursor.use(k);
+    walk.advance(k);
+  }
+}
+
+}  // namespace numeric

@@ -1,0 +1,193 @@
+// The output unit and the write statement: lines built under a compiled format.
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "numeric/format_cursor.h"
+#include "numeric/numeric_output.h"
+#include "numeric/records.h"
+#include "numeric/statement_context.h"
+
+namespace numeric {
+
+struct RecordWriter::State {
+  std::FILE* stream = nullptr;
+  bool owned = false;
+  std::string path;
+  const char* lineEnd = "\r\n";
+  long lines = 0;
+  std::string line;      // the line being built
+  std::size_t pos = 0;   // its current column, 0-based
+  std::string field;
+  FormatCache formats;
+
+  ~State() { close(); }
+
+  void close() {
+    if (stream == nullptr) return;
+    if (owned) {
+      std::fclose(stream);
+    } else {
+      std::fflush(stream);
+    }
+    stream = nullptr;
+  }
+
+  // Places characters at the current column; columns skipped over become blanks.
+  void put(const char* s, std::size_t n) {
+    if (pos > line.size()) line.resize(pos, ' ');
+    if (pos + n > line.size()) line.resize(pos + n);
+    std::memcpy(line.data() + pos, s, n);
+    pos += n;
+  }
+
+  void endLine() {
+    line += lineEnd;
+    if (std::fwrite(line.data(), 1, line.size(), stream) != line.size())
+      throw RecordError(path + ": cannot be written: " + std::strerror(errno));
+    ++lines;
+    line.clear();
+    pos = 0;
+  }
+
+  void write(std::string_view text, const ItemList& list);
+};
+
+RecordWriter::RecordWriter() : s_(std::make_unique<State>()) {}
+RecordWriter::~RecordWriter() = default;
+
+bool RecordWriter::create(const std::string& path) {
+  close();
+  std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
+  s_->path = name;
+  if (name.empty()) return false;
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) return false;
+  s_->stream = f;
+  s_->owned = true;
+  s_->lineEnd = "\r\n";
+  s_->lines = 0;
+  return true;
+}
+
+void RecordWriter::attach(std::FILE* stream) {
+  close();
+  s_->stream = stream;
+  s_->owned = false;
+  s_->path = stream == stdout ? "standard output" : stream == stderr ? "standard error" : "console";
+  s_->lineEnd = "\n";
+  s_->lines = 0;
+}
+
+bool RecordWriter::isOpen() const { return s_->stream != nullptr; }
+const std::string& RecordWriter::path() const { return s_->path; }
+
+void RecordWriter::flush() {
+  if (s_->stream != nullptr) std::fflush(s_->stream);
+}
+
+void RecordWriter::close() { s_->close(); }
+
+void RecordWriter::write(std::string_view format, const ItemList& items) {
+  if (s_->stream == nullptr) throw RecordError("write to a unit that is not open");
+  s_->write(format, items);
+  if (!s_->owned) std::fflush(s_->stream);
+}
+
+void RecordWriter::State::write(std::string_view text, const ItemList& list) {
+  const CompiledFormat& f = formats.get(text, [&] {
+    return path + ", line " + std::to_string(lines + 1) + ": ";
+  });
+  line.clear();
+  pos = 0;
+  const std::vector<Item>& items = list.items();
+  ItemWalk walk(items);
+  FormatCursor cursor(f);
+  int scale = 0;
+
+  auto fault = [&](const FormatOp& op, const std::string& what) -> RecordError {
+    line.clear();
+    pos = 0;
+    return RecordError(path + ", line " + std::to_string(lines + 1) + ": " + what + ", item " +
+                       std::to_string(walk.number()) + ", " + f.where(op));
+  };
+
+  for (;;) {
+    const FormatOp& op = cursor.next();
+    switch (op.code) {
+      case OpCode::End:
+        if (walk.done()) {
+          endLine();
+          return;
+        }
+        if (!f.reversionHasData) throw fault(op, "no data edit descriptor for the items left");
+        endLine();
+        cursor.revert();
+        continue;
+      case OpCode::Literal: put(f.literals.data() + op.n, std::size_t(op.len)); break;
+      case OpCode::Skip:
+        pos += std::size_t(op.n);
+        if (pos > std::size_t(kMaxColumn))
+          throw fault(op, "position beyond column " + std::to_string(kMaxColumn));
+        break;
+      case OpCode::TabLeft: pos = pos > std::size_t(op.n) ? pos - std::size_t(op.n) : 0; break;
+      case OpCode::TabTo: pos = std::size_t(op.n - 1); break;
+      case OpCode::Slash:
+        for (int k = 0; k < op.repeat; ++k) endLine();
+        break;
+      case OpCode::Scale: scale = op.n; break;
+      case OpCode::BlankNull:
+      case OpCode::BlankZero: break;
+      default: break;
+    }
+    if (!isData(op.code)) {
+      cursor.use();
+      continue;
+    }
+    if (walk.done()) {
+      endLine();
+      return;
+    }
+    const Item& item = walk.item();
+    int e = walk.element();
+    bool general = op.code == OpCode::General;
+    if (op.code == OpCode::Alpha || (general && item.kind == Item::Kind::Text)) {
+      if (item.kind != Item::Kind::Text)
+        throw fault(op, std::string("a ") + kindName(item.kind) + " item under A");
+      int len = item.length;
+      int w = op.hasWidth ? op.w : len;
+      const char* src = static_cast<const char*>(item.address) + std::size_t(e) * std::size_t(len);
+      if (w > len) {
+        field.assign(std::size_t(w - len), ' ');
+        field.append(src, std::size_t(len));
+        put(field.data(), field.size());
+      } else {
+        put(src, std::size_t(w));
+      }
+    } else if (op.code == OpCode::Integer || (general && item.kind == Item::Kind::Integer)) {
+      if (item.kind != Item::Kind::Integer)
+        throw fault(op, std::string("a ") + kindName(item.kind) + " item under I");
+      editInteger(static_cast<const std::int32_t*>(item.address)[e], op.w, general ? -1 : op.m,
+                  field);
+      put(field.data(), field.size());
+    } else {
+      if (item.kind != Item::Kind::Real)
+        throw fault(op, std::string("a ") + kindName(item.kind) + " item under " +
+                            letter(op.code));
+      float v = static_cast<const float*>(item.address)[e];
+      bool ok = true;
+      switch (op.code) {
+        case OpCode::Fixed: editFixed(v, op.w, op.d, scale, field); break;
+        case OpCode::Exponent: ok = editExponent(v, op.w, op.d, op.e, scale, 'E', field); break;
+        case OpCode::DoubleExp: ok = editExponent(v, op.w, op.d, op.e, scale, 'D', field); break;
+        default: ok = editGeneral(v, op.w, op.d, op.e, scale, field); break;
+      }
+      if (!ok) throw fault(op, "scale factor " + std::to_string(scale) + " out of range");
+      put(field.data(), field.size());
+    }
+    cursor.use();
+    walk.advance(1);
+  }
+}
+
+}  // namespace numeric
