@@ -1,5 +1,6 @@
 // DURMEL: social relations analysis of block designs.
 #include <cstdio>
+#include <exception>
 
 #include "durmel/problem.h"
 #include "durmel/run_control.h"
@@ -18,6 +19,10 @@ int main() {
   } catch (const numeric::RecordError& e) {
     units.console.flush();
     std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    units.console.flush();
+    std::fprintf(stderr, "durmel: %s\n", e.what());
     return 2;
   }
   return 0;
