@@ -1,0 +1,210 @@
+// The run as its user sees it: the pointer file, the files of the run, the
+// complete echo of a block study and the checks for records left over.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine_run.h"
+#include "in_process.h"
+
+namespace {
+
+using durmel_test::EngineRun;
+using durmel_test::fixture;
+using durmel_test::record;
+using durmel_test::runDurmel;
+using durmel_test::splitLines;
+using Lines = std::vector<std::string>;
+
+std::string pad80(const std::string& name) { return name + std::string(80 - name.size(), ' '); }
+
+// The console lines for a file name read from the pointer file.
+Lines nameLines(const std::string& label, const std::string& name) {
+  return {"", "          " + label + pad80(name)};
+}
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const Lines kShortPointerFile = {"     INSTRUCTION FILE MUST BE LONGER", "     PROCESSING DISCONTINUED",
+                                 "", "      FATAL ERROR ENCOUNTERED",
+                                 "      PROCESSING DISCONTINUED"};
+const Lines kRecordsRemain = {"", "      RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE",
+                              "      CHECK TO SEE THAT ALL THE RECORDS ARE READ"};
+const Lines kDataRemain = {"", "      DATA STILL REMAIN AT THE END OF DATA FILE",
+                           "      CHECK TO SEE THAT ALL THE DATA ARE READ"};
+
+const Lines kFirstThree = nameLines("SETUP FOR DURMEL: ", "study.set") +
+                          nameLines("DATA FILE: ", "study.dat") +
+                          nameLines("OUTPUT FILE: ", "study.out");
+
+// The banner and the title line of a report.
+Lines banner(const std::string& title) {
+  return {"",
+          "",
+          "",
+          std::string(39, ' ') + "PROGRAM DURMEL         VERSION VI  10/95",
+          std::string(21, ' ') + "PROGRAM DESIGNED FOR SOCIAL RELATIONS ANALYSIS OF BLOCK DESIGNS",
+          "",
+          "       ****" + title + std::string(64 - title.size(), ' ') + "****",
+          ""};
+}
+
+// A one-variable study with one construct, read through to its end.
+std::string constructStudy(const std::string& problem) {
+  return "CONSTRUCT STUDY\n" + problem + "\n     LIKING\n 1\n 0\n ATTRACTION\n";
+}
+
+struct RunCase {
+  const char* what;
+  std::map<std::string, std::string> files;
+  int status;
+  std::optional<Lines> console;  // the whole console
+  std::optional<Lines> out;      // the whole report; nullopt: no report is created
+  Lines created{};               // result files the run creates
+};
+
+std::vector<RunCase> runCases() {
+  const std::string set = fixture("complete/study.set");
+  const std::string data = fixture("complete/study.dat");
+  const std::string reorderConstructs =
+      constructStudy(record({{1, " 3 4 1  1"}, {12, "4"}, {21, " 1"}, {25, "1"}}));
+  return {
+      {"no pointer file", {{"study.set", set}, {"study.dat", data}}, 1,
+       Lines{"", "          FILE NOT FOUND: QJD.IST", "", "      FATAL ERROR ENCOUNTERED",
+             "      PROCESSING DISCONTINUED"},
+       std::nullopt},
+      {"an empty pointer file", {{"QJD.IST", ""}, {"study.set", set}}, 1, kShortPointerFile,
+       std::nullopt},
+      {"two lines: the set file's records are still reported on the console",
+       {{"QJD.IST", "study.set\nstudy.dat\n"}, {"study.set", set}, {"study.dat", data}}, 1,
+       nameLines("SETUP FOR DURMEL: ", "study.set") + nameLines("DATA FILE: ", "study.dat") +
+           kShortPointerFile + kRecordsRemain,
+       std::nullopt},
+      {"a missing set file is not created",
+       {{"QJD.IST", "nosuch.set\nstudy.dat\nstudy.out\n"}, {"study.dat", data}}, 1,
+       nameLines("SETUP FOR DURMEL: ", "nosuch.set") +
+           Lines{"", "      SET FILE NOT FOUND: nosuch.set", "", "      FATAL ERROR ENCOUNTERED",
+                 "      PROCESSING DISCONTINUED"},
+       std::nullopt},
+      {"an output file that is the data file is refused",
+       {{"QJD.IST", "study.set\nstudy.dat\n./study.dat\n"}, {"study.set", set}, {"study.dat", data}},
+       1,
+       nameLines("SETUP FOR DURMEL: ", "study.set") + nameLines("DATA FILE: ", "study.dat") +
+           nameLines("OUTPUT FILE: ", "./study.dat") +
+           Lines{"", "      OUTPUT FILE IS THE SAME FILE AS THE DATA FILE: ./study.dat", "",
+                 "      FATAL ERROR ENCOUNTERED", "      PROCESSING DISCONTINUED"},
+       std::nullopt},
+      {"an empty set file with data writes only the data warning",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"}, {"study.set", ""}, {"study.dat", data}},
+       0, kFirstThree, kDataRemain},
+      {"an empty set file and an empty data file leave the report empty",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"}, {"study.set", ""}, {"study.dat", ""}}, 0,
+       kFirstThree, Lines{}},
+      {"construct results asked for with three lines: the echo up to the reorder lines",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
+        {"study.set", reorderConstructs},
+        {"study.dat", ""}},
+       1, kFirstThree + kShortPointerFile,
+       banner("CONSTRUCT STUDY") +
+           Lines{"            SIZE OF SUBGROUP 1:  3", "            SIZE OF SUBGROUP 2:  4",
+                 "            NUMBER OF DYADIC VARIABLES:  1", "            NUMBER OF GROUPS:   1",
+                 "            NUMBER OF CONSTRUCTS:  1", "            DESIGN: SYMMETRIC BLOCK",
+                 "            INPUT PATTERN", "               BLOCK-CELL",
+                 "            REORDER PATTERN", "               ROWS REORDERED"} +
+           kRecordsRemain},
+      {"construct results and effect estimates take lines 4 and 5",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.con\nstudy.ind\n"},
+        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {12, "4"}, {21, " 1"}, {23, "2"}}))},
+        {"study.dat", ""}},
+       0,
+       kFirstThree +
+           Lines{"", "          CONSTRUCT RESULTS FOR EACH GROUP FILE: " + pad80("study.con"), ""} +
+           nameLines("INDIVIDUAL DIFFERENCES FILE: ", "study.ind"),
+       std::nullopt, Lines{"study.con", "study.ind"}},
+      {"construct results and effect estimates with four lines",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.con\n"},
+        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {12, "4"}, {21, " 1"}, {23, "2"}}))},
+        {"study.dat", ""}},
+       1,
+       kFirstThree +
+           Lines{"", "          CONSTRUCT RESULTS FOR EACH GROUP FILE: " + pad80("study.con"), ""} +
+           kShortPointerFile,
+       std::nullopt, Lines{"study.con"}},
+      {"effect estimates alone take line 4",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.ind\n"},
+        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {21, " 1"}, {23, "1"}}))},
+        {"study.dat", ""}},
+       0, kFirstThree + nameLines("INDIVIDUAL DIFFERENCES FILE: ", "study.ind"), std::nullopt,
+       Lines{"study.ind"}},
+      {"a result file that is the set file is refused",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.set\n"},
+        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {21, " 1"}, {23, "1"}}))},
+        {"study.dat", ""}},
+       1,
+       kFirstThree + nameLines("INDIVIDUAL DIFFERENCES FILE: ", "study.set") +
+           Lines{"", "      INDIVIDUAL DIFFERENCES FILE IS THE SAME FILE AS THE SET FILE: study.set"},
+       banner("CONSTRUCT STUDY") +
+           Lines{"            SIZE OF SUBGROUP 1:  3", "            SIZE OF SUBGROUP 2:  4",
+                 "            NUMBER OF DYADIC VARIABLES:  1", "            NUMBER OF GROUPS:   1",
+                 "            NUMBER OF CONSTRUCTS:  1", "            DESIGN: SYMMETRIC BLOCK",
+                 "            INPUT PATTERN", "               BLOCK-CELL", "            OUTPUT",
+                 "               MULTIVARIATE:  NO", "               SUMMARY ONLY: YES",
+                 "               MULTIVARIATE MUST BE USED WITH CONSTRUCT OPTION",
+                 "               EFFECT ESTIMATES TO A FILE: YES (MEANS REMOVED)", "",
+                 "      INDIVIDUAL DIFFERENCES FILE IS THE SAME FILE AS THE SET FILE: study.set", "",
+                 "      FATAL ERROR ENCOUNTERED", "      PROCESSING DISCONTINUED"}},
+      {"the pointer file under its lower-case name",
+       {{"qjd.ist", "study.set\nstudy.dat\nstudy.out\n"}, {"study.set", ""}, {"study.dat", ""}}, 0,
+       kFirstThree, Lines{}},
+  };
+}
+
+TEST(RunControl, PointerFileAndRunFiles) {
+  for (const RunCase& c : runCases()) {
+    SCOPED_TRACE(c.what);
+    EngineRun run = runDurmel(c.files);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (c.console) {
+      EXPECT_EQ(run.console, *c.console) << durmel_test::joined(run.console);
+    }
+    if (c.out) {
+      EXPECT_EQ(run.lines("study.out"), *c.out) << durmel_test::joined(run.lines("study.out"));
+    } else if (c.created.empty()) {
+      EXPECT_FALSE(run.exists("study.out"));
+    }
+    for (const std::string& name : c.created) EXPECT_TRUE(run.exists(name)) << name;
+    // Inputs are only read.
+    for (const auto& [name, text] : c.files) EXPECT_EQ(run.raw(name), text) << name;
+  }
+}
+
+// A block study with an asymmetric design, subgroup names, personality variables,
+// a construct, a reversed variable and a mix of options, echoed line for line; the
+// groups' records are left for the group stages, so both end warnings follow.
+TEST(RunControl, CompleteBlockStudyIsEchoedLineForLine) {
+  std::map<std::string, std::string> files;
+  for (const char* name : {"QJD.IST", "study.set", "study.dat"})
+    files[name] = fixture(std::string("complete/") + name);
+  EngineRun run = runDurmel(files);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.lines("study.out"), splitLines(fixture("complete/expected.out")));
+  EXPECT_EQ(run.console, splitLines(fixture("complete/expected.console")));
+  EXPECT_TRUE(run.exists("study.ind"));
+
+  // Every report line ends in CR LF.
+  const std::string raw = run.raw("study.out");
+  std::size_t lineEnds = 0, crlf = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '\n') continue;
+    ++lineEnds;
+    if (i > 0 && raw[i - 1] == '\r') ++crlf;
+  }
+  EXPECT_GT(lineEnds, 0u);
+  EXPECT_EQ(crlf, lineEnds);
+  for (const auto& [name, text] : files) EXPECT_EQ(run.raw(name), text) << name;
+}
+
+}  // namespace
