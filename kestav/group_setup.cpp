@@ -114,9 +114,11 @@ int listDropped(const Problem& problem, Units& units, int size) {
   return count;
 }
 
-// The constants and inverses that depend on n.
-void computeConstants(const Problem& problem, Units& units, GroupSetup& setup,
-                      PooledTables& pooled) {
+}  // namespace
+
+// The constants and inverses that depend on setup.n.
+void groupConstants(const Problem& problem, Units& units, GroupSetup& setup,
+                    PooledTables& pooled) {
   const float fn = float(setup.n);
   setup.fn = fn;
   setup.nMinus1 = fn - 1.0f;
@@ -134,6 +136,8 @@ void computeConstants(const Problem& problem, Units& units, GroupSetup& setup,
     CPMA(setup.nMinus1, setup.JackknifeCinv, problem.ReciprocityOption, units);
   }
 }
+
+namespace {
 
 // Clears what the group adds into: means and, with self measures, SS, SA, SP.
 void clearGroupAccumulators(const Problem& problem, const GroupSetup& setup,
@@ -202,7 +206,7 @@ void PAPA(Problem& problem, Units& units, GroupSetup& setup, GroupTables& group,
     problem.GroupSizes(g) = setup.n;
   }
   problem.GroupSize = setup.n;
-  if (recompute) computeConstants(problem, units, setup, pooled);
+  if (recompute) groupConstants(problem, units, setup, pooled);
 
   if (problem.OutputOption == 1 || problem.OutputOption == 3)
     units.out.write("(/,/,12X,'NUMBER OF SUBJECTS ',I2)", setup.n);

@@ -16,6 +16,11 @@ void INIT(const Problem& problem, PooledTables& pooled);
 void PAPA(Problem& problem, Units& units, GroupSetup& setup, GroupTables& group,
           PooledTables& pooled);
 
+// The constants of the group size setup.n, Cinv, and with the jackknife the
+// inverse for n - 1.
+void groupConstants(const Problem& problem, Units& units, GroupSetup& setup,
+                    PooledTables& pooled);
+
 // Reads 1 + min(K, 3) format records into FMT and echoes them; `personality` names
 // the personality format in the premature-end message.
 void FFF(Units& units, numeric::Text<320>& FMT, int K, bool personality);

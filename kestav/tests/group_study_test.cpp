@@ -1,0 +1,211 @@
+// Whole studies through the set-up readers and the group loop: the three input
+// patterns, separate personality formats, drops, reverse scoring, a data file
+// that ends early, and a first group without self data.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "group_study_support.h"
+
+namespace kestav {
+namespace {
+
+using testing::runStudy;
+using testing::StudyRun;
+
+// Every cell of the tables that the data reading and the estimation fill for
+// two dyadic variables and four persons, compared exactly.
+void expectSameDyadicTables(const StudyRun& a, const StudyRun& b) {
+  const GroupTables& x = a.tables->group;
+  const GroupTables& y = b.tables->group;
+  for (int v = 1; v <= 2; ++v) {
+    SCOPED_TRACE("variable " + std::to_string(v));
+    EXPECT_EQ(x.GrandMeans(v), y.GrandMeans(v));
+    EXPECT_EQ(x.SelfMeans(v), y.SelfMeans(v));
+    EXPECT_EQ(a.tables->pooled.PooledDyadicMeans(v), b.tables->pooled.PooledDyadicMeans(v));
+    EXPECT_EQ(a.tables->pooled.PooledSelfMeans(v), b.tables->pooled.PooledSelfMeans(v));
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(x.RowMeans(i, v), y.RowMeans(i, v));
+      EXPECT_EQ(x.ColumnMeans(i, v), y.ColumnMeans(i, v));
+      EXPECT_EQ(x.ActorEffects(i, v), y.ActorEffects(i, v));
+      for (int j = 1; j <= 4; ++j) EXPECT_EQ(x.RoundRobinScores(i, j, v), y.RoundRobinScores(i, j, v));
+    }
+  }
+  for (int kind : {1, 2, 3, 4, 5, 9, 10, 11}) {
+    for (int k = 1; k <= 2; ++k)
+      for (int l = 1; l <= 2; ++l) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " cell " + std::to_string(k) + "," +
+                     std::to_string(l));
+        EXPECT_EQ(x.matrices.kind(kind)(k, l), y.matrices.kind(kind)(k, l));
+        EXPECT_EQ(a.tables->pooled.matrices.kind(kind)(k, l),
+                  b.tables->pooled.matrices.kind(kind)(k, l));
+      }
+  }
+}
+
+TEST(GroupStudy, ThreeInputPatternsReadTheSameStudy) {
+  const StudyRun dyad = runStudy("group_dyad.set", "group_dyad.dat");
+  ASSERT_FALSE(dyad.fatal) << dyad.report;
+  // Group means, by hand: group 1 sums 48 and 31 over 12 cells, group 2 41 and
+  // 39; self means 13/4 and 15/4, then 14/4 and 7/4.
+  for (const char* line : {"     RESULTS FOR GROUP   1", "     RESULTS FOR GROUP   2",
+                           "      MEANS FOR THE DYADIC VARIABLES",
+                           "       FRIENDLY    DOMINANT", "         4.0000      2.5833",
+                           "         3.4167      3.2500", "      MEANS FOR THE SELF MEASURES",
+                           "         3.2500      3.7500", "         3.5000      1.7500"})
+    EXPECT_TRUE(dyad.reportHas(line)) << line;
+  EXPECT_NEAR(dyad.tables->pooled.PooledDyadicMeans(1), 89.0 / 24, 1e-6);
+
+  for (const char* set : {"group_vf", "group_pf"}) {
+    SCOPED_TRACE(set);
+    const StudyRun other = runStudy(std::string(set) + ".set", std::string(set) + ".dat");
+    ASSERT_FALSE(other.fatal) << other.report;
+    expectSameDyadicTables(dyad, other);
+  }
+}
+
+TEST(GroupStudy, SeparatePersonalityFormatsReadTheSameValues) {
+  const StudyRun base = runStudy("group_vf.set", "group_vf.dat");
+  const StudyRun combined = runStudy("group_pers_combined.set", "group_pers_combined.dat");
+  ASSERT_FALSE(combined.fatal) << combined.report;
+  expectSameDyadicTables(base, combined);
+  // (10 + 12 + 14 + 11)/4 and (20 + 18 + 25 + 21)/4.
+  EXPECT_TRUE(combined.reportHas("      MEANS FOR THE PERSONALITY VARIABLES"));
+  EXPECT_TRUE(combined.reportHas("        SHYNESS     ANXIETY"));
+  EXPECT_TRUE(combined.reportHas("        11.7500     21.0000"));
+
+  struct Case {
+    const char* name;
+    int formatHeadings, personalityHeadings;
+  };
+  for (const Case& c : {Case{"group_pers_separate", 1, 1}, Case{"group_pers_pergroup", 2, 2}}) {
+    SCOPED_TRACE(c.name);
+    const StudyRun run = runStudy(std::string(c.name) + ".set", std::string(c.name) + ".dat");
+    ASSERT_FALSE(run.fatal) << run.report;
+    expectSameDyadicTables(base, run);
+    const GroupTables& x = combined.tables->group;
+    const GroupTables& y = run.tables->group;
+    for (int p = 1; p <= 2; ++p) {
+      EXPECT_EQ(x.PersonalityMeans(p), y.PersonalityMeans(p));
+      for (int i = 1; i <= 4; ++i) EXPECT_EQ(x.PersonalityScores(i, p), y.PersonalityScores(i, p));
+      for (int kind : {6, 7, 8, 12})
+        for (int q = 1; q <= 2; ++q)
+          EXPECT_EQ(combined.tables->pooled.matrices.kind(kind)(p, q),
+                    run.tables->pooled.matrices.kind(kind)(p, q));
+    }
+    auto count = [&](const std::string& line) {
+      int n = 0;
+      for (size_t at = run.report.find(line); at != std::string::npos;
+           at = run.report.find(line, at + 1))
+        ++n;
+      return n;
+    };
+    EXPECT_EQ(count("            INPUT FORMAT\r\n"), c.formatHeadings);
+    EXPECT_EQ(count("            PERSONALITY VARIABLE FORMAT\r\n"), c.personalityHeadings);
+    EXPECT_NE(run.report.find("\r\n                    (2F4.0)"), std::string::npos);
+  }
+}
+
+TEST(GroupStudy, DroppedPersonsAreReadAndTheKeptOnesRenumbered) {
+  const StudyRun one = runStudy("group_one.set", "group_one.dat");
+  ASSERT_FALSE(one.fatal) << one.report;
+  // The first group's components, as derived exactly in the estimation tests.
+  EXPECT_NEAR(one.tables->group.matrices.AA(1, 1), 35.0 / 12, 2e-5);
+  EXPECT_NEAR(one.tables->group.matrices.AP(1, 2), -9.0 / 8, 2e-5);
+
+  const StudyRun dyad = runStudy("group_drop_dyad.set", "group_drop_dyad.dat");
+  ASSERT_FALSE(dyad.fatal) << dyad.report;
+  expectSameDyadicTables(one, dyad);
+  EXPECT_NE(dyad.report.find("\r\n\r\n            FOLLOWING SUBJECTS DROPPED FROM ANALYSIS\r\n\r\n"
+                             "                  2\r\n"),
+            std::string::npos)
+      << dyad.report;
+  EXPECT_EQ(dyad.tables->pooled.totalDropped, 1);
+  EXPECT_EQ(dyad.tables->setup.fullGroupSize, 5);
+  EXPECT_EQ(dyad.problem.GroupSize, 4);
+
+  // Without self records the kept persons get the same numbers.
+  const StudyRun noSelf = runStudy("group_drop_noself.set", "group_drop_noself.dat");
+  ASSERT_FALSE(noSelf.fatal) << noSelf.report;
+  for (int v = 1; v <= 2; ++v) {
+    EXPECT_EQ(noSelf.tables->group.GrandMeans(v), one.tables->group.GrandMeans(v));
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_EQ(noSelf.tables->group.RowMeans(i, v), one.tables->group.RowMeans(i, v));
+      EXPECT_EQ(noSelf.tables->group.ColumnMeans(i, v), one.tables->group.ColumnMeans(i, v));
+      EXPECT_EQ(noSelf.tables->group.RoundRobinScores(i, i, v), 0.0f);
+    }
+  }
+  for (int kind = 1; kind <= 5; ++kind)
+    EXPECT_EQ(noSelf.tables->group.matrices.kind(kind)(2, 1),
+              one.tables->group.matrices.kind(kind)(2, 1));
+
+  // One drop subjects record for both groups of five.
+  const StudyRun base = runStudy("group_vf.set", "group_vf.dat");
+  const StudyRun vf = runStudy("group_drop_vf.set", "group_drop_vf.dat");
+  ASSERT_FALSE(vf.fatal) << vf.report;
+  expectSameDyadicTables(base, vf);
+  EXPECT_EQ(vf.tables->pooled.totalDropped, 2);
+  EXPECT_EQ(vf.problem.GroupSizes(2), 4);
+}
+
+TEST(GroupStudy, ReversedVariableMirrorsItsMeansAndKeepsItsVariances) {
+  const StudyRun one = runStudy("group_one.set", "group_one.dat");
+  const StudyRun rev = runStudy("group_reversed.set", "group_one.dat");
+  ASSERT_FALSE(rev.fatal) << rev.report;
+  const GroupTables& x = one.tables->group;
+  const GroupTables& y = rev.tables->group;
+  EXPECT_NEAR(y.GrandMeans(1), 10 - x.GrandMeans(1), 1e-6);
+  EXPECT_EQ(y.GrandMeans(2), x.GrandMeans(2));
+  EXPECT_NEAR(y.SelfMeans(1), 6.75, 1e-6);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(y.RowMeans(i, 1), 10 - x.RowMeans(i, 1), 1e-5);
+    EXPECT_EQ(y.RoundRobinScores(i, i, 1), 10 - x.RoundRobinScores(i, i, 1));
+  }
+  const auto& a = x.matrices;
+  const auto& b = y.matrices;
+  for (int kind : {1, 2, 3, 4, 5, 9}) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    EXPECT_NEAR(b.kind(kind)(1, 1), a.kind(kind)(1, 1), 1e-5);
+    EXPECT_NEAR(b.kind(kind)(2, 2), a.kind(kind)(2, 2), 1e-5);
+    // Covariances with the unreversed variable change their sign.
+    EXPECT_NEAR(b.kind(kind)(2, 1), -a.kind(kind)(2, 1), 1e-5);
+  }
+}
+
+TEST(GroupStudy, DataEndingInsideTheLastGroup) {
+  for (const auto& [set, data] : {std::pair{"group_dyad.set", "group_short.dat"},
+                                  std::pair{"group_pf.set", "group_pf_short.dat"}}) {
+    SCOPED_TRACE(data);
+    const StudyRun run = runStudy(set, data);
+    EXPECT_TRUE(run.fatal);
+    EXPECT_NE(run.report.find("\r\n      PREMATURE END OF DATA IN GROUP   2\r\n"
+                              "          PROCESSING DISCONTINUED\r\n\r\n"
+                              "      FATAL ERROR ENCOUNTERED\r\n"),
+              std::string::npos)
+        << run.report;
+    EXPECT_TRUE(run.reportHas("     RESULTS FOR GROUP   1"));
+    EXPECT_FALSE(run.reportHas("     RESULTS FOR GROUP   2"));
+  }
+}
+
+TEST(GroupStudy, NoSelfDataInTheFirstGroupKeepsReadingTheSelfRecords) {
+  const StudyRun run = runStudy("group_noself.set", "group_noself.dat");
+  ASSERT_FALSE(run.fatal) << run.report;
+  EXPECT_TRUE(run.reportHas("          THERE IS NO SELF DATA IN THE FIRST GROUP"));
+  EXPECT_TRUE(run.reportHas("          SELF DATA OPTION IS REVERSED"));
+  EXPECT_EQ(run.problem.SelfMeasureOption, 0);
+  // The second group is read in step with its records: 41/12 reversed, and 39/12.
+  const GroupTables& g = run.tables->group;
+  EXPECT_NEAR(g.GrandMeans(1), 10 - 41.0 / 12, 1e-6);
+  EXPECT_NEAR(g.GrandMeans(2), 39.0 / 12, 1e-6);
+  // Its self values are discarded, and the first group's limit sums on the
+  // diagonal do not show through.
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(g.RoundRobinScores(i, i, 1), 0.0f);
+    EXPECT_EQ(g.RoundRobinScores(i, i, 2), 0.0f);
+  }
+  EXPECT_FALSE(run.reportHas("      MEANS FOR THE SELF MEASURES"));
+}
+
+}  // namespace
+}  // namespace kestav
