@@ -1,0 +1,163 @@
+// New, Open, Save, Save As, Close, Exit and closing the window, with their save
+// questions. A question answered Yes whose save did not happen abandons its
+// command, so that a study is never discarded unsaved after the user asked to
+// keep it; a save that did not write leaves Modified set.
+#include "winkestav/forms/main_form_base.h"
+
+namespace winkestav {
+
+ctl::Answer MainFormBase::AskSaveQuestion(bool withCancel) {
+  return application()->dialogs().messageBox("Changes have been made, do you want to save it?", "Confirm",
+                                             withCancel ? ctl::Buttons::YesNoCancel : ctl::Buttons::YesNo);
+}
+
+bool MainFormBase::AskSetFileName() {
+  SaveDialog.DefaultExt() = "SET";
+  SaveDialog.FileName() = TxtSetFile.Text().empty() ? "*.SET" : TxtSetFile.Text();
+  if (!SaveDialog.Execute()) return false;
+  TxtSetFile.setText(SaveDialog.FileName());
+  return true;
+}
+
+bool MainFormBase::SaveSetFile() {
+  if (TxtSetFile.Text().empty() && !AskSetFileName()) return false;
+  return WriteSetFile();
+}
+
+bool MainFormBase::WriteSetFile() {
+  ShowMessage("Set files cannot be written yet: " + TxtSetFile.Text() + " was not saved.");
+  return false;
+}
+
+bool MainFormBase::OpenSetFile(const std::string& fileName) {
+  ShowMessage("Set files cannot be read yet: " + fileName + " was not opened.");
+  return false;
+}
+
+// New: a new, empty study.
+void MainFormBase::BtnNewSetClick() {
+  if (Modified) {
+    switch (AskSaveQuestion(true)) {
+      case ctl::Answer::Yes:
+        // New always asks for the name, even when the study has one.
+        if (!AskSetFileName() || !SaveSetFile()) return;
+        Modified = false;
+        break;
+      case ctl::Answer::No:
+        Modified = false;
+        break;
+      default:
+        return;
+    }
+  }
+  ResetForm();
+  PageControl1.setVisible(true);
+  Done.setVisible(true);
+  Cancel.setVisible(true);
+  Modified = false;
+  if (TxtExeDir.Text().empty() && LoadOptions) LoadOptions(false);
+}
+
+// Open: reads a set file chosen in the open dialog.
+void MainFormBase::BtnOpenSetClick() {
+  bool wasModified = Modified;
+  if (Modified) {
+    switch (AskSaveQuestion(true)) {
+      case ctl::Answer::Yes:
+        if (!SaveSetFile()) return;
+        Modified = false;
+        wasModified = false;
+        break;
+      case ctl::Answer::No:
+        Modified = false;
+        break;
+      default:
+        return;
+    }
+  }
+  OpenDialog.DefaultExt() = "SET";
+  OpenDialog.FileName() = "*.SET";
+  // A study that stays because no file was read keeps its unsaved changes marked.
+  if (!OpenDialog.Execute()) {
+    Modified = wasModified;
+    return;
+  }
+  std::string name = OpenDialog.FileName();
+  if (!OpenSetFile(name)) {
+    Modified = wasModified || Modified;
+    return;
+  }
+  GenInstr.setEnabled(false);
+  BtnRun.setEnabled(false);
+  BtnSaveSet.setEnabled(true);
+  Modified = false;
+  TxtSetFile.setText(name);
+  if (TxtExeDir.Text().empty() && LoadOptions) LoadOptions(false);
+}
+
+// Save: writes the study, asking for a name when it has none.
+void MainFormBase::DoneClick() {
+  if (TxtSetFile.Text().empty() && !AskSetFileName()) return;
+  if (SaveSetFile()) Modified = false;
+}
+
+// Save As: writes the study under a newly chosen name.
+void MainFormBase::SaveAsClick() {
+  if (!AskSetFileName()) return;
+  if (SaveSetFile()) Modified = false;
+}
+
+// Close: ends the study and hides the pages.
+void MainFormBase::CancelClick() {
+  if (Modified) {
+    switch (AskSaveQuestion(true)) {
+      case ctl::Answer::Yes:
+        if (!SaveSetFile()) return;
+        Modified = false;
+        break;
+      case ctl::Answer::No:
+        Modified = false;
+        break;
+      default:
+        return;
+    }
+  }
+  BtnNewSetClick();
+  BtnSaveSet.setEnabled(false);
+  PageControl1.setActivePageIndex(0);
+  PageControl1.setVisible(false);
+  Done.setVisible(false);
+  Cancel.setVisible(false);
+}
+
+// Exit: asks Yes or No about unsaved changes, then closes the window.
+void MainFormBase::FileExitItemClick() {
+  if (Modified) {
+    if (AskSaveQuestion(false) == ctl::Answer::Yes) {
+      if (!SaveSetFile()) return;
+    }
+    Modified = false;
+  }
+  Close();
+}
+
+// Closing the window: the window stays open on Cancel or on a save that failed.
+void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
+  if (!Modified) return;
+  switch (AskSaveQuestion(true)) {
+    case ctl::Answer::Yes:
+      if (!SaveSetFile()) {
+        action = ctl::TCloseAction::caNone;
+        return;
+      }
+      Modified = false;
+      break;
+    case ctl::Answer::No:
+      Modified = false;
+      break;
+    default:
+      action = ctl::TCloseAction::caNone;
+  }
+}
+
+}  // namespace winkestav

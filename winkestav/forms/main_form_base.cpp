@@ -1,0 +1,105 @@
+#include "winkestav/forms/main_form_base.h"
+
+namespace winkestav {
+
+MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
+    : ctl::Form(app, "Frm1", texts.application, true),
+      ExecuteWinKestav1(&Run1, "ExecuteWinKestav1", "&Run " + texts.engine),
+      EditOptions1(&Path1, "EditOptions1", "&" + texts.engine + " Directory"),
+      GenInstr(&TabSheet1, "GenInstr", "Run " + texts.engine),
+      OpenDialog(app.dialogsSlot(), ctl::FileDialogKind::Open),
+      SaveDialog(app.dialogsSlot(), ctl::FileDialogKind::Save),
+      texts_(texts) {
+  BtnNewSet.setHint("Create a new set file");
+  BtnOpenSet.setHint("Open an existing Set File");
+  BtnSaveSet.setHint("Save set file");
+  BtnOpenData.setHint("Open Data File");
+  BtnRun.setHint("Run " + texts.engine);
+  BtnSaveSet.setEnabled(false);
+  BtnRun.setEnabled(false);
+  GenInstr.setEnabled(false);
+  OpenDialog.Filter() = "All files (*.*)|*.*";
+
+  PageControl1.setVisible(false);
+  Done.setVisible(false);
+  Cancel.setVisible(false);
+  CorError.setTabVisible(false);
+
+  ChkDropSub.setEnabled(true);
+  DropSub.setEnabled(false);
+  CmbDrop.setEnabled(false);
+  CmdDrop.setEnabled(false);
+
+  TxtDyVars.setMaxLength(10);
+  TxtPerVars.setMaxLength(10);
+  TxtRevScore.setMaxLength(5);
+  TxtConstruct.setMaxLength(10);
+  CmdDyVarRev.setEnabled(false);
+  LBLRevScore.setVisible(false);
+  TxtRevScore.setVisible(false);
+  GroupBoxPV.setEnabled(false);
+  RBPerBeforeDy.setEnabled(false);
+  RBPerAfterDy.setEnabled(false);
+
+  CmdVarsConstAdd.setEnabled(false);
+  CmdVarsConstRem.setEnabled(false);
+  PBCorConnect.setEnabled(false);
+  PBCorDisconnect.setEnabled(false);
+  ConRecInfo.setVisible(false);
+  CorRecInfo.setVisible(false);
+  TxtExeDir.setVisible(false);
+  TxtCoVar.setEnabled(false);
+  LblCoVar.setEnabled(false);
+  CmdCoVar.setEnabled(false);
+  TxtIndDif.setEnabled(false);
+  LblIndDif.setEnabled(false);
+  CmdIndDif.setEnabled(false);
+
+  bindSharedHandlers();
+}
+
+void MainFormBase::bindSharedHandlers() {
+  BtnNewSet.OnClick = FileNewItem.OnClick = [this] { BtnNewSetClick(); };
+  BtnOpenSet.OnClick = FileOpenItem.OnClick = [this] { BtnOpenSetClick(); };
+  BtnSaveSet.OnClick = FileSaveItem.OnClick = Done.OnClick = [this] { DoneClick(); };
+  SaveSetFileAs1.OnClick = [this] { SaveAsClick(); };
+  FileCloseItem.OnClick = Cancel.OnClick = [this] { CancelClick(); };
+  FileExitItem.OnClick = [this] { FileExitItemClick(); };
+  OnClose = [this](ctl::TCloseAction& action) { onFrmClose(action); };
+  HelpAboutItem.OnClick = [this] {
+    if (HelpAboutItemClick) HelpAboutItemClick();
+  };
+
+  TxtProgTitle.OnChange = [this] { ChangeCallback(); };
+  ChkSelfM.OnClick = [this] { ChangeCallback(); };
+  RBPerBeforeDy.OnClick = RBPerAfterDy.OnClick = [this] { ChangeCallback(); };
+  ChkTechOut.OnClick = [this] { ChangeCallback(); };
+  TxtRevScore.OnChange = [this] { ChangeCallback(); };
+
+  CmdDyVarAdd.OnClick = [this] { CmdDyVarAddClick(); };
+  CmdDyVarRem.OnClick = [this] { CmdDyVarRemClick(); };
+  CmdDyVarRename.OnClick = [this] { CmdDyVarRenameClick(); };
+  CmdDyVarRev.OnClick = [this] { CmdDyVarRevClick(); };
+  CmbDyVar.OnClick = [this] { CmbDyVarClick(); };
+  UDDy.OnClick = [this](ctl::UDBtnType b) { UDDyClick(b); };
+  TxtDyVars.OnKeyPress = CmbDyVar.OnKeyPress = [this](char& key) { TxtDyVarsKeyPress(key); };
+  CmbDyVar.OnKeyDown = [this](ctl::Key key) { CmbDyVarKeyDown(key); };
+  CmdPerVarAdd.OnClick = [this] { CmdPerVarAddClick(); };
+  CmdPerVarRem.OnClick = [this] { CmdPerVarRemClick(); };
+  CmdPerVarRename.OnClick = [this] { CmdPerVarRenameClick(); };
+  CmbPerVar.OnClick = [this] { CmbPerVarClick(); };
+  UDPer.OnClick = [this](ctl::UDBtnType b) { UDPerClick(b); };
+  TxtPerVars.OnKeyPress = CmbPerVar.OnKeyPress = [this](char& key) { TxtPerVarsKeyPress(key); };
+  CmbPerVar.OnKeyDown = [this](ctl::Key key) { CmbPerVarKeyDown(key); };
+  ChkReverseVar.OnClick = [this] { ChkReverseVarClick(); };
+}
+
+void MainFormBase::ShowMessage(const std::string& text) {
+  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok);
+}
+
+void MainFormBase::Warning(const std::string& text) {
+  application()->dialogs().messageBox(text, "Warning", ctl::Buttons::Ok);
+}
+
+}  // namespace winkestav

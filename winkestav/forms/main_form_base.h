@@ -1,0 +1,243 @@
+// The main form logic that both front ends share: the study's variable lists,
+// the file commands with their save questions, the change rule, the Variables
+// page and the controls of the other pages that both forms have. A front end
+// derives its TFrm1 from it and supplies its own reset, writer and reader.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "winkestav/controls/controls.h"
+
+namespace winkestav {
+
+// A dyadic variable; the order of DyVarList is the order of the variables in
+// every set-file record, and entry i stands for item i of CmbDyVar.
+struct _variable {
+  std::string name;
+  std::string construct;  // empty: no construct
+  unsigned char reversed = 0;
+};
+
+// A dropped subject; group 0 drops the subject from every group.
+struct DroppedSubject {
+  int group = 0;
+  int subject = 0;
+};
+
+// Texts that differ between the two front ends.
+struct FrontEndTexts {
+  std::string application;  // "WinKestav"
+  std::string engine;       // "Kestav"
+};
+
+constexpr int kMaxDyadicVariables = 20;
+constexpr int kMaxPersonalityVariables = 20;
+
+class MainFormBase : public ctl::Form {
+ public:
+  MainFormBase(ctl::Application& app, const FrontEndTexts& texts);
+  ~MainFormBase() override = default;
+
+  // --- State shared by every page ---
+  std::vector<_variable> DyVarList;
+  std::vector<DroppedSubject> DropList;
+  int NumGroups = 0;
+  std::string CorSelectedVar;
+  std::string CorPartnerVar;
+  bool Modified = false;
+
+  // --- Tool bar and status bar ---
+  ctl::Control ToolBar1{this, "ToolBar1"};
+  ctl::Button BtnNewSet{&ToolBar1, "BtnNewSet"};
+  ctl::Button BtnOpenSet{&ToolBar1, "BtnOpenSet"};
+  ctl::Button BtnSaveSet{&ToolBar1, "BtnSaveSet"};
+  ctl::Button BtnOpenData{&ToolBar1, "BtnOpenData"};
+  ctl::Button BtnRun{&ToolBar1, "BtnRun"};
+
+  // --- Main menu ---
+  ctl::Control MainMenu1{this, "MainMenu1"};
+  ctl::MenuItem File1{&MainMenu1, "File1", "&File"};
+  ctl::MenuItem SetFiles1{&File1, "SetFiles1", "&Set Files"};
+  ctl::MenuItem FileNewItem{&SetFiles1, "FileNewItem", "&New"};
+  ctl::MenuItem FileOpenItem{&SetFiles1, "FileOpenItem", "&Open"};
+  ctl::MenuItem OpeninNotepad1{&SetFiles1, "OpeninNotepad1", "O&pen in Notepad"};
+  ctl::MenuItem FileCloseItem{&SetFiles1, "FileCloseItem", "&Close"};
+  ctl::MenuItem FileSaveItem{&SetFiles1, "FileSaveItem", "&Save"};
+  ctl::MenuItem SaveSetFileAs1{&SetFiles1, "SaveSetFileAs1", "Save &As"};
+  ctl::MenuItem DataFiles1{&File1, "DataFiles1", "&Data Files"};
+  ctl::MenuItem Open1{&DataFiles1, "Open1", "&Open in Notepad"};
+  ctl::MenuItem N1{&File1, "N1", "-"};
+  ctl::MenuItem FileExitItem{&File1, "FileExitItem", "E&xit"};
+  ctl::MenuItem Run1{&MainMenu1, "Run1", "&Run"};
+  ctl::MenuItem ExecuteWinKestav1;
+  ctl::MenuItem Path1{&MainMenu1, "Path1", "&Path"};
+  ctl::MenuItem EditOptions1;
+  ctl::MenuItem Help1{&MainMenu1, "Help1", "&Help"};
+  ctl::MenuItem HelpAboutItem{&Help1, "HelpAboutItem", "&About"};
+
+  // --- Pages ---
+  ctl::PageControl PageControl1{this, "PageControl1"};
+  ctl::TabSheet Groups{&PageControl1, "Groups", "Basic"};
+  ctl::TabSheet Variables{&PageControl1, "Variables", "Variables"};
+  ctl::TabSheet TabSheet2{&PageControl1, "TabSheet2", "Data Format"};
+  ctl::TabSheet Output{&PageControl1, "Output", "Output"};
+  ctl::TabSheet Constructs{&PageControl1, "Constructs", "Constructs"};
+  ctl::TabSheet CorError{&PageControl1, "CorError", "Correlated Errors"};
+  ctl::TabSheet TabSheet1{&PageControl1, "TabSheet1", "File Names"};
+
+  // Basic page, the controls both front ends have.
+  ctl::GroupBox GrpTitle{&Groups, "GrpTitle", "Study Title Line"};
+  ctl::Edit TxtProgTitle{&GrpTitle, "TxtProgTitle"};
+  ctl::Label LblNumGroups{&Groups, "LblNumGroups", "Number of Groups"};
+  ctl::Edit TxtNumGroups{&Groups, "TxtNumGroups", "1"};
+  ctl::Label LblNumGroupsNote{&Groups, "LblNumGroupsNote", "(Between 1 and 999 Groups)"};
+  ctl::CheckBox ChkDropSub{&Groups, "ChkDropSub", "Dropped Subjects"};
+  ctl::GroupBox DropSub{&Groups, "DropSub", "Dropped Subjects"};
+  ctl::ListBox CmbDrop{&DropSub, "CmbDrop"};
+  ctl::Button CmdDrop{&DropSub, "CmdDrop", "(Un) Drop"};
+
+  // Variables page.
+  ctl::GroupBox GrpDyVars{&Variables, "GrpDyVars", "Dyadic Variables"};
+  ctl::Edit TxtDyVars{&GrpDyVars, "TxtDyVars"};
+  ctl::ListBox CmbDyVar{&GrpDyVars, "CmbDyVar"};
+  ctl::Button CmdDyVarAdd{&GrpDyVars, "CmdDyVarAdd", "Add"};
+  ctl::Button CmdDyVarRename{&GrpDyVars, "CmdDyVarRename", "Rename"};
+  ctl::Button CmdDyVarRem{&GrpDyVars, "CmdDyVarRem", "Remove"};
+  ctl::Button CmdDyVarRev{&GrpDyVars, "CmdDyVarRev", "Reverse Score"};
+  ctl::UpDown UDDy{&GrpDyVars, "UDDy"};
+  ctl::GroupBox GrpPerVars{&Variables, "GrpPerVars", "Personality Variables"};
+  ctl::Edit TxtPerVars{&GrpPerVars, "TxtPerVars"};
+  ctl::ListBox CmbPerVar{&GrpPerVars, "CmbPerVar"};
+  ctl::Button CmdPerVarAdd{&GrpPerVars, "CmdPerVarAdd", "Add"};
+  ctl::Button CmdPerVarRename{&GrpPerVars, "CmdPerVarRename", "Rename"};
+  ctl::Button CmdPerVarRem{&GrpPerVars, "CmdPerVarRem", "Remove"};
+  ctl::UpDown UDPer{&GrpPerVars, "UDPer"};
+  ctl::CheckBox ChkSelfM{&Variables, "ChkSelfM", "Self Measures"};
+  ctl::CheckBox ChkReverseVar{&Variables, "ChkReverseVar", "Reverse Scoring"};
+  ctl::Label LBLRevScore{&Variables, "LBLRevScore", "Sum of the Upper Limit and Lower Limit"};
+  ctl::Edit TxtRevScore{&Variables, "TxtRevScore"};
+
+  // Data Format page: the personality read order.
+  ctl::GroupBox GroupBoxPV{&TabSheet2, "GroupBoxPV", "Personality Variables Read Order"};
+  ctl::RadioButton RBPerBeforeDy{&GroupBoxPV, "RBPerBeforeDy", "Read Before Dyadic Variables", true};
+  ctl::RadioButton RBPerAfterDy{&GroupBoxPV, "RBPerAfterDy", "Read After Dyadic Variables"};
+
+  // Output page.
+  ctl::CheckBox ChkTechOut{&Output, "ChkTechOut", "Technical Output"};
+
+  // Constructs page.
+  ctl::GroupBox GrpConstruct{&Constructs, "GrpConstruct", "Construct"};
+  ctl::Edit TxtConstruct{&GrpConstruct, "TxtConstruct"};
+  ctl::ListBox CmbConst{&GrpConstruct, "CmbConst"};
+  ctl::Button CmdConstAdd{&GrpConstruct, "CmdConstAdd", "Add"};
+  ctl::Button CmdConstRem{&GrpConstruct, "CmdConstRem", "Remove"};
+  ctl::Label LblVars{&Constructs, "LblVars", "Variables Not in a Construct"};
+  ctl::ListBox LstVars{&Constructs, "LstVars", true};
+  ctl::Label LblVarsConst{&Constructs, "LblVarsConst", "Variables in Construct"};
+  ctl::ListBox LstVarsConst{&Constructs, "LstVarsConst", true};
+  ctl::Label LblConstVar{&Constructs, "LblConstVar", "none selected"};
+  ctl::Button CmdVarsConstAdd{&Constructs, "CmdVarsConstAdd", "Add ->"};
+  ctl::Button CmdVarsConstRem{&Constructs, "CmdVarsConstRem", "<- Remove"};
+
+  // Correlated Errors page.
+  ctl::Label LblCorAvail{&CorError, "LblCorAvail", "Available Dyadic Variables"};
+  ctl::ListBox CorAvailVarList{&CorError, "CorAvailVarList"};
+  ctl::Label LblCorMap{&CorError, "LblCorMap", "Possibly Correlated Variables"};
+  ctl::ListBox CorMapVarList{&CorError, "CorMapVarList"};
+  ctl::Label LblCorVar{&CorError, "LblCorVar", "Correlated Variables"};
+  ctl::ListBox CorVarList{&CorError, "CorVarList"};
+  ctl::Button PBCorConnect{&CorError, "PBCorConnect", "Correlate ->"};
+  ctl::Button PBCorDisconnect{&CorError, "PBCorDisconnect", "<- Uncorrelate"};
+  ctl::Edit ConRecInfo{&CorError, "ConRecInfo"};
+  ctl::Edit CorRecInfo{&CorError, "CorRecInfo"};
+
+  // File Names page.
+  ctl::GroupBox GrpSetFile{&TabSheet1, "GrpSetFile", "Set File"};
+  ctl::Edit TxtSetFile{&GrpSetFile, "TxtSetFile"};
+  ctl::Button Button2{&GrpSetFile, "Button2", "Browse"};
+  ctl::GroupBox GrpDataFile{&TabSheet1, "GrpDataFile", "Data File"};
+  ctl::Edit TxtDataFile{&GrpDataFile, "TxtDataFile"};
+  ctl::Button Button1{&GrpDataFile, "Button1", "Browse"};
+  ctl::GroupBox GrpOutFile{&TabSheet1, "GrpOutFile", "Output File"};
+  ctl::Edit TxtOutFile{&GrpOutFile, "TxtOutFile"};
+  ctl::Button Button3{&GrpOutFile, "Button3", "Browse"};
+  ctl::GroupBox GrpOptFiles{&TabSheet1, "GrpOptFiles", "Optional Output Files"};
+  ctl::Label LblCoVar{&GrpOptFiles, "LblCoVar", "Covariances"};
+  ctl::Edit TxtCoVar{&GrpOptFiles, "TxtCoVar"};
+  ctl::Button CmdCoVar{&GrpOptFiles, "CmdCoVar", "Browse"};
+  ctl::Label LblIndDif{&GrpOptFiles, "LblIndDif", "Individual Differences"};
+  ctl::Edit TxtIndDif{&GrpOptFiles, "TxtIndDif"};
+  ctl::Button CmdIndDif{&GrpOptFiles, "CmdIndDif", "Browse"};
+  ctl::Button GenInstr;
+  ctl::Edit TxtExeDir{&TabSheet1, "TxtExeDir"};
+
+  // Below the pages.
+  ctl::Button Done{this, "Done", "Save Set File"};
+  ctl::Button Cancel{this, "Cancel", "Close"};
+
+  ctl::FileDialog OpenDialog;
+  ctl::FileDialog SaveDialog;
+
+  // --- File commands and the change rule ---
+  void BtnNewSetClick();
+  void BtnOpenSetClick();
+  void DoneClick();
+  void SaveAsClick();
+  void CancelClick();
+  void FileExitItemClick();
+  void onFrmClose(ctl::TCloseAction& action);
+  void ChangeCallback() { Modified = true; }
+
+  // Asks for the set file's name in SaveDialog; true when one was chosen.
+  bool AskSetFileName();
+  // Writes the study to the set file of TxtSetFile, asking for a name when it is
+  // empty; true when the file was written.
+  virtual bool SaveSetFile();
+  // Reads a set file into the form; true when it was read.
+  virtual bool OpenSetFile(const std::string& fileName);
+
+  // --- Variables page ---
+  void CmdDyVarAddClick();
+  void CmdDyVarRemClick();
+  void CmdDyVarRenameClick();
+  void CmbDyVarClick();
+  void CmdDyVarRevClick();
+  void UDDyClick(ctl::UDBtnType button);
+  void TxtDyVarsKeyPress(char& key);
+  void CmbDyVarKeyDown(ctl::Key key);
+  void CmdPerVarAddClick();
+  void CmdPerVarRemClick();
+  void CmdPerVarRenameClick();
+  void CmbPerVarClick();
+  void UDPerClick(ctl::UDBtnType button);
+  void TxtPerVarsKeyPress(char& key);
+  void CmbPerVarKeyDown(ctl::Key key);
+  void ChkReverseVarClick();
+
+  // --- Constructs ---
+  void RebuildConstructRecord();
+
+  // --- Shared by the pages ---
+  // The options form's load of the configuration file, once it is attached.
+  std::function<void(bool show)> LoadOptions;
+  // Shows the about box without blocking the main window, once it is attached.
+  std::function<void()> HelpAboutItemClick;
+
+ protected:
+  // Empties the study and puts every control back to its starting state.
+  virtual void ResetForm() = 0;
+  // Writes the set file named by TxtSetFile; true when written.
+  virtual bool WriteSetFile();
+  // The save question; Exit offers Yes and No only.
+  ctl::Answer AskSaveQuestion(bool withCancel);
+  // Shows an OK box with the application's own caption.
+  void ShowMessage(const std::string& text);
+  void Warning(const std::string& text);
+  const FrontEndTexts texts_;
+
+ private:
+  void bindSharedHandlers();
+};
+
+}  // namespace winkestav

@@ -1,0 +1,64 @@
+#include "winkestav/qt/qt_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace winkestav::qt {
+
+ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& caption, ctl::Buttons buttons) {
+  QMessageBox::StandardButtons shown = QMessageBox::Ok;
+  QMessageBox::Icon icon = QMessageBox::Information;
+  if (buttons == ctl::Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
+  if (buttons == ctl::Buttons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  if (buttons != ctl::Buttons::Ok) icon = QMessageBox::Question;
+  if (caption == "Warning") icon = QMessageBox::Warning;
+  QMessageBox box(icon, caption.empty() ? title_ : QString::fromStdString(caption), QString::fromStdString(text),
+                  shown, QApplication::activeWindow());
+  box.setObjectName("MessageBox");
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return ctl::Answer::Yes;
+    case QMessageBox::No:
+      return ctl::Answer::No;
+    case QMessageBox::Cancel:
+      return ctl::Answer::Cancel;
+    default:
+      // A box without Cancel closed by its window button counts as its last button.
+      return buttons == ctl::Buttons::YesNo ? ctl::Answer::No : ctl::Answer::Ok;
+  }
+}
+
+QStringList QtDialogs::nameFilters(const std::string& filter) {
+  QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    QString caption = parts[i];
+    filters << (caption.contains('(') ? caption : caption + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+bool QtDialogs::runFileDialog(ctl::FileDialogKind kind, ctl::FileDialogSettings& settings) {
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(settings.Title));
+  dialog.setObjectName("FileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(kind == ctl::FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // A name for a file that does not exist yet can be typed in either dialog.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QString::fromStdString(settings.DefaultExt));
+  QStringList filters = nameFilters(settings.Filter);
+  QString name = QString::fromStdString(settings.FileName);
+  if (name.contains('*') || name.contains('?'))
+    filters.prepend(name);
+  else if (!name.isEmpty())
+    dialog.selectFile(name);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  settings.FileName = dialog.selectedFiles().first().toStdString();
+  return true;
+}
+
+}  // namespace winkestav::qt

@@ -1,0 +1,22 @@
+// Message boxes and file dialogs drawn by Qt.
+#pragma once
+
+#include <QString>
+
+#include "winkestav/controls/dialogs.h"
+
+namespace winkestav::qt {
+
+class QtDialogs : public ctl::Dialogs {
+ public:
+  explicit QtDialogs(QString applicationTitle) : title_(std::move(applicationTitle)) {}
+  ctl::Answer messageBox(const std::string& text, const std::string& caption, ctl::Buttons buttons) override;
+  bool runFileDialog(ctl::FileDialogKind kind, ctl::FileDialogSettings& settings) override;
+  // Qt's name filters for a filter text such as "Dat Files|*.txt;*.dat".
+  static QStringList nameFilters(const std::string& filter);
+
+ private:
+  QString title_;
+};
+
+}  // namespace winkestav::qt
