@@ -110,6 +110,27 @@ class EngineDir {
   fs::path dir_;
 };
 
+// One run of a set file given as lines, with a data file, under a pointer file
+// that also names both result files (extra lines are never read).
+struct SetFileRun {
+  EngineDir dir;
+  EngineDir::Result result;
+  std::vector<std::string> report;  // the output file's lines
+
+  explicit SetFileRun(const std::vector<std::string>& set, const std::string& data = "") {
+    dir.writeLines("s.set", set);
+    dir.write("d.dat", data);
+    dir.write("QJ.IST", "s.set\nd.dat\nr.out\ncon.txt\nind.txt\n");
+    result = dir.run();
+    report = dir.lines("r.out");
+  }
+  // The report from line `first` (0-based) on.
+  std::vector<std::string> from(std::size_t first) const {
+    if (first > report.size()) first = report.size();
+    return {report.begin() + long(first), report.end()};
+  }
+};
+
 // The fatal lines that end every stopped run.
 inline std::vector<std::string> fatalLines() {
   return {"", "      FATAL ERROR ENCOUNTERED", "      PROCESSING DISCONTINUED"};

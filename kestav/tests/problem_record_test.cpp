@@ -17,22 +17,11 @@ namespace {
 using ::testing::ElementsAreArray;
 
 // A run of a set file of title, problem record and two variable names, with an
-// empty data file; the pointer file names both result files.
-struct ProblemRun {
-  EngineDir dir;
-  EngineDir::Result result;
-  std::vector<std::string> report;
-
+// empty data file.
+struct ProblemRun : SetFileRun {
   explicit ProblemRun(const std::string& record,
-                      const std::vector<std::string>& more = {"    LIKING     TRUST"}) {
-    std::vector<std::string> set = {"STUDY", record};
-    set.insert(set.end(), more.begin(), more.end());
-    dir.writeLines("s.set", set);
-    dir.write("d.dat", "");
-    dir.write("QJ.IST", "s.set\nd.dat\nr.out\ncon.txt\nind.txt\n");
-    result = dir.run();
-    report = dir.lines("r.out");
-  }
+                      const std::vector<std::string>& more = {"    LIKING     TRUST"})
+      : SetFileRun(join({{"STUDY", record}, more})) {}
   // Index of the first message line (text after exactly 6 blanks, unlike the
   // echo lines), or -1.
   int firstMessage() const {
