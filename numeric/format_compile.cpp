@@ -38,8 +38,11 @@ class Parser {
     f_.ops.push_back(end);
     // Characters after the format's closing parenthesis have no effect.
     f_.reversion = lastTopGroup_ >= 0 ? lastTopGroup_ : 0;
-    for (std::size_t k = std::size_t(f_.reversion); k < f_.ops.size(); ++k)
-      if (isData(f_.ops[k].code)) f_.reversionHasData = true;
+    for (std::size_t k = 0; k < f_.ops.size(); ++k) {
+      if (!isData(f_.ops[k].code)) continue;
+      f_.hasData = true;
+      if (k >= std::size_t(f_.reversion)) f_.reversionHasData = true;
+    }
     return std::move(f_);
   }
 
@@ -296,6 +299,8 @@ class Parser {
 }  // namespace
 
 std::string CompiledFormat::where(const FormatOp& op) const {
+  if (op.code == OpCode::End)
+    return "at the end (position " + std::to_string(op.at) + ") of format \"" + shown(text) + "\"";
   return "edit descriptor " + spelling(op) + " at position " + std::to_string(op.at) +
          " of format \"" + shown(text) + "\"";
 }

@@ -60,6 +60,7 @@ class CompiledFormat {
   std::vector<FormatOp> ops;  // ends with End
   std::string literals;
   int reversion = 0;             // index where format control resumes on reversion
+  bool hasData = false;           // the format holds a data edit descriptor
   bool reversionHasData = false;  // the resumed part holds a data edit descriptor
 
   // The descriptor as written, for messages.

@@ -29,7 +29,7 @@ class FormatCursor {
           ++pc_;
         }
       } else {
-        if (left_ == 0) left_ = op.repeat;
+        if (left_ == 0) left_ = isData(op.code) ? op.repeat : 1;
         return op;
       }
     }

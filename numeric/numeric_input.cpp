@@ -66,8 +66,11 @@ float decimalToFloat(std::uint64_t m, int e, bool negative) {
 bool readInteger(const char* p, int w, bool blankZero, std::int32_t& out) {
   int i = 0;
   while (i < w && isBlank(p[i])) ++i;
-  bool negative = false;
-  if (i < w && (p[i] == '-' || p[i] == '+')) negative = p[i++] == '-';
+  bool negative = false, sign = false;
+  if (i < w && (p[i] == '-' || p[i] == '+')) {
+    sign = true;
+    negative = p[i++] == '-';
+  }
   long long v = 0;
   bool any = false;
   for (; i < w; ++i) {
@@ -81,7 +84,7 @@ bool readInteger(const char* p, int w, bool blankZero, std::int32_t& out) {
     v = v * 10 + (c - '0');
     if (v > 2147483648LL) return false;
   }
-  if (!any && negative) return false;
+  if (!any && sign) return false;
   if (negative) v = -v;
   if (v > INT32_MAX || v < INT32_MIN) return false;
   out = std::int32_t(v);

@@ -69,7 +69,8 @@ void stars(int w, std::string& out) { out.assign(std::size_t(w), '*'); }
 // Right-justifies body (with an optional leading zero) in w, or w asterisks.
 void justify(const std::string& body, bool negative, bool optionalZero, int w, std::string& out) {
   std::size_t need = body.size() + (negative ? 1 : 0);
-  bool zero = optionalZero && (w == 0 || need + 1 <= std::size_t(w));
+  // The optional zero is written where it fits, but not in a field of minimal width.
+  bool zero = optionalZero && w > 0 && need + 1 <= std::size_t(w);
   if (zero) ++need;
   if (w == 0) w = int(need);
   if (need > std::size_t(w)) return stars(w, out);

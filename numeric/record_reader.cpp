@@ -142,6 +142,8 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
                        f.where(op));
   };
 
+  if (!walk.done() && !f.hasData)
+    throw fault(f.ops.back(), "no data edit descriptor for the items", 0);
   for (;;) {
     const FormatOp& op = cursor.next();
     switch (op.code) {
@@ -178,7 +180,7 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
     const Item& item = walk.item();
     int w = op.w;
     if (op.code == OpCode::Alpha) {
-      if (item.kind != Item::Kind::Text) throw fault(op, std::string("a ") + kindName(item.kind) + " item under A", 0);
+      if (item.kind != Item::Kind::Text) throw fault(op, std::string(kindName(item.kind)) + " item under A", 0);
       int len = item.length;
       if (!op.hasWidth) w = len;
       const char* src = fieldAt(pos, w);
@@ -196,7 +198,7 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
     }
     if (w == 0) throw fault(op, "a field width of zero in an input format", 0);
     if (op.code == OpCode::Integer || (op.code == OpCode::General && item.kind == Item::Kind::Integer)) {
-      if (item.kind != Item::Kind::Integer) throw fault(op, std::string("a ") + kindName(item.kind) + " item under I", 0);
+      if (item.kind != Item::Kind::Integer) throw fault(op, std::string(kindName(item.kind)) + " item under I", 0);
       auto* dst = static_cast<std::int32_t*>(item.address) + walk.element();
       if (!readInteger(fieldAt(pos, w), w, blankZero, *dst)) throw fault(op, "not an integer", w);
       pos += w;
@@ -221,7 +223,7 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
       continue;
     }
     if (item.kind != Item::Kind::Real)
-      throw fault(op, std::string("a ") + kindName(item.kind) + " item under " + letter(op.code), 0);
+      throw fault(op, std::string(kindName(item.kind)) + " item under " + letter(op.code), 0);
     // A run of real fields: as many as both the descriptor and the item allow.
     int k = std::min(cursor.left(), item.count - walk.element());
     float* dst = static_cast<float*>(item.address) + walk.element();

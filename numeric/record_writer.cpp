@@ -106,12 +106,15 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
   int scale = 0;
 
   auto fault = [&](const FormatOp& op, const std::string& what) -> RecordError {
+    // The line in hand is lost; lines already completed stay written.
     line.clear();
     pos = 0;
     return RecordError(path + ", line " + std::to_string(lines + 1) + ": " + what + ", item " +
                        std::to_string(walk.number()) + ", " + f.where(op));
   };
 
+  if (!walk.done() && !f.hasData)
+    throw fault(f.ops.back(), "no data edit descriptor for the items");
   for (;;) {
     const FormatOp& op = cursor.next();
     switch (op.code) {
@@ -120,8 +123,8 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
           endLine();
           return;
         }
-        if (!f.reversionHasData) throw fault(op, "no data edit descriptor for the items left");
         endLine();
+        if (!f.reversionHasData) throw fault(op, "no data edit descriptor for the items left");
         cursor.revert();
         continue;
       case OpCode::Literal: put(f.literals.data() + op.n, std::size_t(op.len)); break;
@@ -153,7 +156,7 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
     bool general = op.code == OpCode::General;
     if (op.code == OpCode::Alpha || (general && item.kind == Item::Kind::Text)) {
       if (item.kind != Item::Kind::Text)
-        throw fault(op, std::string("a ") + kindName(item.kind) + " item under A");
+        throw fault(op, std::string(kindName(item.kind)) + " item under A");
       int len = item.length;
       int w = op.hasWidth ? op.w : len;
       const char* src = static_cast<const char*>(item.address) + std::size_t(e) * std::size_t(len);
@@ -166,13 +169,13 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
       }
     } else if (op.code == OpCode::Integer || (general && item.kind == Item::Kind::Integer)) {
       if (item.kind != Item::Kind::Integer)
-        throw fault(op, std::string("a ") + kindName(item.kind) + " item under I");
+        throw fault(op, std::string(kindName(item.kind)) + " item under I");
       editInteger(static_cast<const std::int32_t*>(item.address)[e], op.w, general ? -1 : op.m,
                   field);
       put(field.data(), field.size());
     } else {
       if (item.kind != Item::Kind::Real)
-        throw fault(op, std::string("a ") + kindName(item.kind) + " item under " +
+        throw fault(op, std::string(kindName(item.kind)) + " item under " +
                             letter(op.code));
       float v = static_cast<const float*>(item.address)[e];
       bool ok = true;

@@ -10,7 +10,7 @@
 namespace numeric {
 
 inline const char* kindName(Item::Kind k) {
-  return k == Item::Kind::Real ? "real" : k == Item::Kind::Integer ? "integer" : "character";
+  return k == Item::Kind::Real ? "a real" : k == Item::Kind::Integer ? "an integer" : "a character";
 }
 
 inline const char* letter(OpCode c) {
