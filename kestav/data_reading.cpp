@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "kestav/construct_results.h"
 #include "numeric/report_tables.h"
 
 namespace kestav {
@@ -163,9 +164,8 @@ void BABY(Problem& problem, Units& units, const GroupSetup& setup, GroupTables& 
     units.out.write("(/,/,6X,'MEANS FOR THE DYADIC VARIABLES')");
     numeric::TED2(units.out, group.GrandMeans.data(), problem.DyadicNames.data(), V);
   }
-  if (problem.ConstructCount >= 1 && out == 4) {
-    // Construct results file: the group's DM records (kind 1) go here.
-  }
+  if (problem.ConstructCount >= 1 && out == 4)
+    XYZ(units, group.ConstructMeans.data(), problem.ConstructCount, 1);
   if (problem.ConstructCount >= 1 && everyGroup) {
     units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
     numeric::TED2(units.out, group.ConstructMeans.data(), problem.ConstructNames.data(),

@@ -1,5 +1,6 @@
 #include "kestav/estimation.h"
 
+#include "kestav/construct_results.h"
 #include "kestav/data_reading.h"
 #include "numeric/report_tables.h"
 
@@ -61,7 +62,7 @@ void selfMeasures(Problem& problem, Units& units, const GroupSetup& setup, Group
   if (problem.ConstructCount >= 1) {
     constructMeans(problem, S, group.ConstructSelfMeans);
     if (problem.OutputOption == 4) {
-      // Construct results file: the group's SM records (kind 2) go here.
+      XYZ(units, group.ConstructSelfMeans.data(), problem.ConstructCount, 2);
     } else if (everyGroup) {
       units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
       numeric::TED2(units.out, group.ConstructSelfMeans.data(), problem.ConstructNames.data(),
@@ -95,9 +96,7 @@ void personalityMeans(const Problem& problem, Units& units, const GroupSetup& se
     units.out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES')");
     numeric::TED2(units.out, M.data(), problem.PersonalityNames.data(), Q);
   }
-  if (problem.OutputOption == 4) {
-    // Construct results file: the group's IM records (kind 3) go here.
-  }
+  if (problem.OutputOption == 4) XYZ(units, M.data(), Q, 3);
 }
 
 // The six mean products of the pair (k, l) and the components Cinv * m.
