@@ -26,13 +26,15 @@ struct StudyRun {
   }
 };
 
+// A fixture by its name, or a file by its absolute path.
 inline std::string groupFixture(const std::string& name) {
-  return std::string(KESTAV_FIXTURES) + "/" + name;
+  return name.starts_with("/") ? name : std::string(KESTAV_FIXTURES) + "/" + name;
 }
 
 inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile) {
   StudyRun run;
-  const std::string outPath = ::testing::TempDir() + "kgrp_" + setFile + ".out";
+  const std::string outPath =
+      ::testing::TempDir() + "kgrp_" + setFile.substr(setFile.rfind('/') + 1) + ".out";
   {
     auto units = std::make_unique<Units>();
     EXPECT_TRUE(units->setFile.open(groupFixture(setFile))) << setFile;

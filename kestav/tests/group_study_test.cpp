@@ -3,9 +3,11 @@
 // that ends early, and a first group without self data.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "group_study_support.h"
+#include "kestav/group_setup.h"
 
 namespace kestav {
 namespace {
@@ -205,6 +207,61 @@ TEST(GroupStudy, NoSelfDataInTheFirstGroupKeepsReadingTheSelfRecords) {
     EXPECT_EQ(g.RoundRobinScores(i, i, 2), 0.0f);
   }
   EXPECT_FALSE(run.reportHas("      MEANS FOR THE SELF MEASURES"));
+}
+
+TEST(GroupStudy, UnequalSizesSetUpEachGroupForItsSize) {
+  const StudyRun run = runStudy("group_unequal.set", "group_unequal.dat");
+  ASSERT_FALSE(run.fatal) << run.report;
+  EXPECT_TRUE(run.reportHas("            NUMBER OF SUBJECTS  4"));
+  EXPECT_TRUE(run.reportHas("            NUMBER OF SUBJECTS  5"));
+  const GroupSetup& s = run.tables->setup;
+  EXPECT_EQ(s.n, 5);
+  EXPECT_EQ(run.problem.GroupSize, 5);
+  EXPECT_EQ(s.pairCountMinus1, 19.0f);
+  EXPECT_EQ(s.personWeight, 9.0f / 5);
+  EXPECT_EQ(s.poolingDivisor, 7.0f / 4);
+  Inverse6 five;
+  ASSERT_TRUE(invertCoefficientMatrix(5.0f, 0, five));
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(s.Cinv(i, j), five(i, j));
+}
+
+// Faults of a group's set-up records: the message, then the fatal stop.
+TEST(GroupStudy, GroupSetupFaults) {
+  struct Case {
+    const char* what;
+    const char* setFile;  // after the title record
+    const char* expected;
+    const char* alsoExpected = "";
+  };
+  const Case cases[] = {
+      {"format records end early",
+       " 4 2  20010 01002 000000  0\n  FRIENDLY  DOMINANT\n(2F3.0\n)\n",
+       "\r\n                    )",  // both records echoed, then the message
+       "\r\n\r\n      PREMATURE END OF DATA, EXPECTING FORMAT RECORD\r\n"},
+      {"personality format missing",
+       " 4 2  20111 21020 000000  0\n  FRIENDLY  DOMINANT\n   SHYNESS   ANXIETY\n(8F3.0)\n",
+       "\r\n            PERSONALITY VARIABLE FORMAT\r\n\r\n"
+       "      PREMATURE END OF DATA, EXPECTING PERSONALITY FORMAT RECORD\r\n"},
+      {"drop subjects record missing",
+       " 4 2  20010 01000 000001  1\n  FRIENDLY  DOMINANT\n(2F3.0)\n",
+       "\r\n      PREMATURE END OF DATA IN GROUP, EXPECTING DROP SUBJECTS RECORD\r\n"},
+      {"drops leave two persons",
+       " 4 2  20010 01000 000001  2\n  FRIENDLY  DOMINANT\n(2F3.0)\n1001\n",
+       "                  2\r\n                  3\r\n\r\n"
+       "      GROUP SIZE MUST BE AT LEAST FOUR\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = ::testing::TempDir() + "kgrp_fault.set";
+    std::ofstream(path, std::ios::binary) << "GROUP SET-UP FAULT\n" << c.setFile;
+    const StudyRun run = runStudy(path, "group_dyad.dat");
+    EXPECT_TRUE(run.fatal);
+    EXPECT_NE(run.report.find(c.expected), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find(c.alsoExpected), std::string::npos) << run.report;
+    EXPECT_NE(run.report.find("      FATAL ERROR ENCOUNTERED\r\n"), std::string::npos);
+    EXPECT_EQ(run.report.find("RESULTS FOR GROUP"), std::string::npos);
+  }
 }
 
 }  // namespace
