@@ -64,6 +64,7 @@ struct RunCase {
   std::optional<Lines> console;  // the whole console
   std::optional<Lines> out;      // the whole report; nullopt: no report is created
   Lines created{};               // result files the run creates
+  std::string error{};           // the start of the facility's message on stderr
 };
 
 std::vector<RunCase> runCases() {
@@ -156,6 +157,11 @@ std::vector<RunCase> runCases() {
                  "               EFFECT ESTIMATES TO A FILE: YES (MEANS REMOVED)", "",
                  "      INDIVIDUAL DIFFERENCES FILE IS THE SAME FILE AS THE SET FILE: study.set", "",
                  "      FATAL ERROR ENCOUNTERED", "      PROCESSING DISCONTINUED"}},
+      {"a letter in a problem record field ends the run through the record facility",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
+        {"study.set", "TITLE\n 3 4 X  2\n"},
+        {"study.dat", ""}},
+       2, kFirstThree, banner("TITLE"), Lines{}, "study.set, record 2, columns 5-6"},
       {"the pointer file under its lower-case name",
        {{"qjd.ist", "study.set\nstudy.dat\nstudy.out\n"}, {"study.set", ""}, {"study.dat", ""}}, 0,
        kFirstThree, Lines{}},
@@ -176,6 +182,11 @@ TEST(RunControl, PointerFileAndRunFiles) {
       EXPECT_FALSE(run.exists("study.out"));
     }
     for (const std::string& name : c.created) EXPECT_TRUE(run.exists(name)) << name;
+    if (c.error.empty()) {
+      EXPECT_EQ(run.errors, "");
+    } else {
+      EXPECT_EQ(run.errors.substr(0, c.error.size()), c.error) << run.errors;
+    }
     // Inputs are only read.
     for (const auto& [name, text] : c.files) EXPECT_EQ(run.raw(name), text) << name;
   }
