@@ -120,8 +120,9 @@ class RecordReader {
   bool read(std::string_view format, ItemList& items) {
     return read(format, static_cast<const ItemList&>(items));
   }
+  // Items: variables, spans and Text fields (a span may be a temporary).
   template <class... Args>
-  bool read(std::string_view format, Args&... args) {
+  bool read(std::string_view format, Args&&... args) {
     ItemList list;
     (list.add(args), ...);
     return read(format, list);
