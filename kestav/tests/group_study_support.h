@@ -20,6 +20,7 @@ struct StudyRun {
   std::unique_ptr<RoundRobinTables> tables = std::make_unique<RoundRobinTables>();
   std::string report;  // the output file, CR LF line ends
   bool fatal = false;  // ended by the fatal stop
+  bool dataLeft = false;  // data records that no read took
 
   bool reportHas(const std::string& line) const {
     return report.find(line + "\r\n") != std::string::npos;
@@ -52,6 +53,8 @@ inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile
         persons += p.EqualSizes == 1 ? p.GroupSize : p.GroupSizes(g);
       p.TotalPersons = float(persons - p.DroppedSubjectCount);
       MAMA(p, *units, *run.tables);
+      std::string record;
+      run.dataLeft = units->dataFile.readLine(record);
     } catch (const numeric::FatalStop&) {
       run.fatal = true;
     }

@@ -18,6 +18,8 @@ using testing::StudyRun;
 // Every cell of the tables that the data reading and the estimation fill for
 // two dyadic variables and four persons, compared exactly.
 void expectSameDyadicTables(const StudyRun& a, const StudyRun& b) {
+  EXPECT_FALSE(a.dataLeft);
+  EXPECT_FALSE(b.dataLeft);
   const GroupTables& x = a.tables->group;
   const GroupTables& y = b.tables->group;
   for (int v = 1; v <= 2; ++v) {
@@ -147,6 +149,11 @@ TEST(GroupStudy, DroppedPersonsAreReadAndTheKeptOnesRenumbered) {
   ASSERT_FALSE(vf.fatal) << vf.report;
   expectSameDyadicTables(base, vf);
   EXPECT_EQ(vf.tables->pooled.totalDropped, 2);
+  size_t lists = 0;
+  for (size_t at = vf.report.find("FOLLOWING SUBJECTS DROPPED"); at != std::string::npos;
+       at = vf.report.find("FOLLOWING SUBJECTS DROPPED", at + 1))
+    ++lists;
+  EXPECT_EQ(lists, 2u);
   EXPECT_EQ(vf.problem.GroupSizes(2), 4);
 }
 
@@ -196,6 +203,7 @@ TEST(GroupStudy, NoSelfDataInTheFirstGroupKeepsReadingTheSelfRecords) {
   EXPECT_TRUE(run.reportHas("          THERE IS NO SELF DATA IN THE FIRST GROUP"));
   EXPECT_TRUE(run.reportHas("          SELF DATA OPTION IS REVERSED"));
   EXPECT_EQ(run.problem.SelfMeasureOption, 0);
+  EXPECT_FALSE(run.dataLeft);
   // The second group is read in step with its records: 41/12 reversed, and 39/12.
   const GroupTables& g = run.tables->group;
   EXPECT_NEAR(g.GrandMeans(1), 10 - 41.0 / 12, 1e-6);
