@@ -6,6 +6,11 @@
 //     --self --title "TWO RATINGS IN FOUR GROUPS WITH SELF RATINGS"
 //   srm_reference.py summary_one.dat --sizes 6 --vars 2 --names LIKING,TRUST
 //     --self --title "ONE GROUP OF SIX"
+//   srm_reference.py summary_example.dat --sizes 5,6,5 --vars 3
+//     --names LIKING,TRUST,DISTANCE --self --personality EXTRAVERT,AGREEABLE
+//     --reverse 3:8 --title "EXAMPLE STUDY: LIKING, TRUST AND DISTANCE IN THREE
+//     STUDENT PROJECT TEAMS"
+// (summary_example is a copy of the bundled example study.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         StudyCase{"summary_self", "                     END OF PROCESSING FOR   4 GROUPS"},
         // One group: DF 0, every t 0, no marks on the variances; TRUST has no self data
         // and is left out of the self test, but keeps its self mean.
-        StudyCase{"summary_one", "                     END OF PROCESSING FOR ONE GROUP"}),
+        StudyCase{"summary_one", "                     END OF PROCESSING FOR ONE GROUP"},
+        // Three groups with personality variables after the dyadic values and a
+        // reversed variable; multivariate output for every group.
+        StudyCase{"summary_example", "                     END OF PROCESSING FOR   3 GROUPS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pooled t values that the marks rest on, against the reference's values
@@ -117,6 +125,48 @@ TEST(SummaryPooling, BetweenGroupTValues) {
         EXPECT_EQ(one.tables->pooled.TestSums.kind(kind)(k, l), 0.0f) << kind << k << l;
 }
 
+// The t tables of the pooled covariances (N - g - 1 = 12 degrees of freedom), against
+// the reference (srm_reference.py ... --covariance-t). The engine sums in single
+// precision, so a value may differ from the double-precision one in its fourth decimal.
+TEST(SummaryPooling, CovarianceTValues) {
+  kestav::testing::StudyRun run =
+      kestav::testing::runStudy("summary_example.set", "summary_example.dat");
+  ASSERT_FALSE(run.fatal);
+  const kestav::KindMatrices& T = run.tables->pooled.PooledT;
+  struct Table {
+    const char* name;
+    const numeric::Matrix20& t;
+    int rows, cols;
+    std::vector<float> values;  // row by row
+  };
+  const Table tables[] = {
+      {"II", T.II, 2, 2, {0.0000f, 1.8792f, 1.8792f, 0.0000f}},
+      {"IA", T.IA, 2, 3, {0.4091f, 1.2297f, 1.7339f, 1.3333f, 1.2427f, 1.6090f}},
+      {"IP", T.IP, 2, 3, {3.8027f, 3.4996f, 3.7496f, 1.9161f, 0.6885f, 2.1098f}},
+      {"SS", T.SS, 3, 3,
+       {0.0000f, 0.6039f, 0.1202f, 0.6039f, 0.0000f, 2.0579f, 0.1202f, 2.0579f, 0.0000f}},
+      {"SA", T.SA, 3, 3,
+       {2.2705f, 2.8864f, 2.5754f, 0.7775f, 0.2842f, 0.9937f, -0.8892f, -0.8856f, -0.6143f}},
+      {"SP", T.SP, 3, 3,
+       {1.6721f, 2.2807f, 1.9706f, 2.4989f, 1.1762f, 2.3411f, 0.5447f, 0.8312f, 0.2537f}},
+      {"SI", T.SI, 2, 3, {2.0167f, 3.3282f, 2.3094f, 1.7469f, 1.6846f, 1.3682f}},
+  };
+  for (const Table& table : tables)
+    for (int i = 1; i <= table.rows; ++i)
+      for (int j = 1; j <= table.cols; ++j)
+        EXPECT_NEAR(table.t(i, j), table.values[std::size_t((i - 1) * table.cols + j - 1)],
+                    0.00011)
+            << table.name << "(" << i << ", " << j << ")";
+}
+
+// With the jackknife the dyadic tests take N - g degrees of freedom, one group included.
+TEST(SummaryPooling, JackknifeDegreesOfFreedom) {
+  kestav::testing::StudyRun run =
+      kestav::testing::runStudy("summary_one_jack.set", "summary_one.dat");
+  ASSERT_FALSE(run.fatal);
+  EXPECT_EQ(run.tables->pooled.PooledTestDF, 5);
+}
+
 // The set file of the four-group study with drop subjects records: person 1 of
 // each of the first three groups is dropped, so 3 persons in all.
 std::vector<std::string> droppingStudy(int droppedSubjectCount, int outputOption = 0) {
@@ -130,7 +180,7 @@ std::vector<std::string> droppingStudy(int droppedSubjectCount, int outputOption
   f.DropSignal = 1;
   f.DroppedSubjectCount = droppedSubjectCount;
   return {"DROPS", kestav_test::problemRecord(f), " 5  6  5  6",
-          kestav_test::name10("LIKING") + kestav_test::name10("TRUST"),
+          "    LIKING     TRUST",
           "(20F3.0)", "01111", "011111", "01111", "111111"};
 }
 
@@ -174,8 +224,8 @@ TEST(SummaryReportOption4, EndsAfterTheSetUp) {
   f.SelfMeasureOption = 1;
   f.ConstructCount = 1;
   SetFileRun run({"CONSTRUCT RESULTS", kestav_test::problemRecord(f), " 5  6  5  6",
-                  kestav_test::name10("LIKING") + kestav_test::name10("TRUST"), " 1 1", " 1 2",
-                  kestav_test::name10("BOTH"), "(20F3.0)"},
+                  "    LIKING     TRUST", " 1 1", " 1 2",
+                  "      BOTH", "(20F3.0)"},
                  fixtureText("summary_self.dat"));
   EXPECT_EQ(run.result.status, 0) << run.result.errors;
   const std::vector<std::string> expected = {"", "", kEndOfSetup, "", "", "",

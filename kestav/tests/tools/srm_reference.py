@@ -11,7 +11,8 @@ dyadic t test, the absolute and relative partitioning with the marks, the
 reliabilities, the reciprocity and self correlations.
 
   srm_reference.py DATA --sizes 5,6,5 --vars 2 --names A,B --title TEXT [--self]
-                   [--no-reciprocity] [--width 3] [--perline 20] [--tvalues]
+                   [--no-reciprocity] [--personality P,Q] [--reverse 3:8]
+                   [--width 3] [--perline 20] [--tvalues | --covariance-t]
 """
 import argparse
 import math
@@ -73,8 +74,11 @@ def coefficients(n, reciprocity=True):
     return k
 
 
-def read_groups(path, sizes, nvars, width, perline):
-    fields = []
+def read_groups(path, sizes, nvars, width, perline, npers=0, reverse=None):
+    """Per group, per person: [scores by partner and variable], [personality values].
+    The personality values follow the dyadic block; reversed variables (index: limit
+    sum) are mirrored, self measures included."""
+    reverse = reverse or {}
     with open(path) as f:
         lines = [l.rstrip('\r\n') for l in f]
     pos = 0
@@ -82,7 +86,7 @@ def read_groups(path, sizes, nvars, width, perline):
     for n in sizes:
         persons = []
         for _ in range(n):
-            need = n * nvars
+            need = n * nvars + npers
             values = []
             while len(values) < need:
                 line = lines[pos].ljust(width * perline)
@@ -91,13 +95,18 @@ def read_groups(path, sizes, nvars, width, perline):
                 for q in range(take):
                     field = line[q * width:(q + 1) * width].strip()
                     values.append(float(field) if field else 0.0)
-            # values[(p * nvars) + v] = score of this person for partner p on v
-            persons.append([[values[p * nvars + v] for v in range(nvars)] for p in range(n)])
+            scores = [[values[p * nvars + v] for v in range(nvars)] for p in range(n)]
+            for v, limit in reverse.items():
+                for p in range(n):
+                    scores[p][v] = limit - scores[p][v]
+            persons.append((scores, values[n * nvars:]))
         groups.append(persons)
     return groups
 
 
-def group_estimates(x, nvars, reciprocity=True):
+def group_estimates(group, nvars, reciprocity=True):
+    x = [scores for scores, _ in group]
+    pers = [values for _, values in group]
     n = len(x)
     rows = [[sum(x[i][j][v] for j in range(n) if j != i) / (n - 1) for v in range(nvars)]
             for i in range(n)]
@@ -130,7 +139,8 @@ def group_estimates(x, nvars, reciprocity=True):
     partner = [[k1 * cols[i][v] + k2 * rows[i][v] - k3 * grand[v] for v in range(nvars)]
                for i in range(n)]
     selfs = [[x[i][i][v] for v in range(nvars)] for i in range(n)]
-    return dict(n=n, grand=grand, comps=comps, actor=actor, partner=partner, selfs=selfs)
+    return dict(n=n, grand=grand, comps=comps, actor=actor, partner=partner, selfs=selfs,
+                pers=pers)
 
 
 def f(x, w, d):
@@ -148,7 +158,8 @@ def ted2(names, values):
     return out
 
 
-def summary(groups, nvars, names, title, self_measures, reciprocity=True):
+def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames=(),
+            reverse=None):
     """The report lines from the end of the set-up to the title before the matrices,
     and the pooled t values of the five dyadic kinds."""
     est = [group_estimates(x, nvars, reciprocity) for x in groups]
@@ -187,7 +198,11 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True):
     group_self = [[sum(e['selfs'][i][v] for i in range(e['n'])) / e['n'] for v in range(nvars)]
                   for e in est]
     # A variable carries self data when the first group's self mean is not 0.
-    present = [group_self[0][v] ** 2 >= 0.0001 for v in range(nvars)]
+    # A reversed variable whose self fields were blank holds its limit sum there.
+    reverse = reverse or {}
+    present = [group_self[0][v] ** 2 >= 0.0001 and
+               not (v in reverse and (group_self[0][v] - reverse[v]) ** 2 < 0.0001)
+               for v in range(nvars)]
     if self_measures:
         out += ['', '', f"          T-TEST OF THE DIFFERENCE BETWEEN SELF AND DYADIC MEASURES DF={g - 1:5d}",
                 '', '     VARIABLE  SELF MEASURE MEAN     DYADIC MEAN     T-TEST']
@@ -207,6 +222,12 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True):
             out.append(f"   {names[v]:>10}{'':9}{f(S, 10, 4)}{'':6}{f(M, 10, 4)} {f(tt, 10, 3)}{mark}")
         out += ['', '', '      MEANS FOR THE SELF MEASURES']
         out += ted2(names, self_mean)
+
+    npers = len(pnames)
+    if npers:
+        out += ['', '', '      MEANS FOR THE PERSONALITY VARIABLES']
+        out += ted2(pnames, [sum(sum(e['pers'][i][q] for i in range(e['n'])) / N for e in est)
+                             for q in range(npers)])
 
     out += ['', '            ABSOLUTE VARIANCE PARTITIONING', '',
             '     VARIABLE     ACTOR   PARTNER  RELATIONSHIP ']
@@ -280,7 +301,62 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True):
             out += rows
     out += ['', '', '      ' + title80]
     tvalues = [[t[v][q] for q in (0, 3, 2, 4, 5)] for v in range(nvars)]
-    return out, tvalues
+    return out, tvalues, covariance_t(est, nvars, npers, self_measures, present)
+
+
+def covariance_t(est, nvars, npers, self_measures, present):
+    """t tables of the pooled covariances on N - g - 1 degrees of freedom: II, IA, IP
+    (personality rows), SS, SA, SP (self rows), SI (personality rows, self columns)."""
+    g = len(est)
+    N = sum(e['n'] for e in est)
+    d = N - g - 1
+    w = [(e['n'] - 1) / (N - g) for e in est]
+
+    def pooled(fn):
+        return sum(wi * sum(fn(e, i) for i in range(e['n'])) / (e['n'] - 1)
+                   for wi, e in zip(w, est))
+
+    def mean(e, fn):
+        return sum(fn(e, i) for i in range(e['n'])) / e['n']
+
+    def ttest(c, va, vb):
+        if va <= 1e-5 or vb <= 1e-5:
+            return 0.0
+        r = c / math.sqrt(va * vb)
+        return 0.0 if r * r >= 0.99999 else r * math.sqrt(d / (1 - r * r))
+
+    def pers(p):
+        return lambda e, i: e['pers'][i][p] - mean(e, lambda e, j: e['pers'][j][p])
+
+    def self_dev(v):
+        return lambda e, i: e['selfs'][i][v] - mean(e, lambda e, j: e['selfs'][j][v])
+
+    avar = [sum(sum(e['actor'][i][v] ** 2 for i in range(e['n'])) for e in est) / (N - g)
+            for v in range(nvars)]
+    pvar = [sum(sum(e['partner'][i][v] ** 2 for i in range(e['n'])) for e in est) / (N - g)
+            for v in range(nvars)]
+    II = [[pooled(lambda e, i: pers(p)(e, i) * pers(q)(e, i)) for q in range(npers)]
+          for p in range(npers)]
+    tables = {}
+    tables['II'] = [[ttest(II[p][q], II[p][p], II[q][q]) for q in range(npers)]
+                    for p in range(npers)]
+    tables['IA'] = [[ttest(pooled(lambda e, i: e['actor'][i][v] * e['pers'][i][p]), II[p][p],
+                           avar[v]) for v in range(nvars)] for p in range(npers)]
+    tables['IP'] = [[ttest(pooled(lambda e, i: e['partner'][i][v] * e['pers'][i][p]), II[p][p],
+                           pvar[v]) for v in range(nvars)] for p in range(npers)]
+    if self_measures:
+        on = [1.0 if present[v] else 0.0 for v in range(nvars)]
+        SS = [[on[k] * on[l] * pooled(lambda e, i: self_dev(k)(e, i) * self_dev(l)(e, i))
+               for l in range(nvars)] for k in range(nvars)]
+        tables['SS'] = [[ttest(SS[k][l], SS[k][k], SS[l][l]) for l in range(nvars)]
+                        for k in range(nvars)]
+        tables['SA'] = [[ttest(on[k] * pooled(lambda e, i: e['selfs'][i][k] * e['actor'][i][l]),
+                               SS[k][k], avar[l]) for l in range(nvars)] for k in range(nvars)]
+        tables['SP'] = [[ttest(on[k] * pooled(lambda e, i: e['selfs'][i][k] * e['partner'][i][l]),
+                               SS[k][k], pvar[l]) for l in range(nvars)] for k in range(nvars)]
+        tables['SI'] = [[ttest(on[v] * pooled(lambda e, i: self_dev(v)(e, i) * e['pers'][i][p]),
+                               II[p][p], SS[v][v]) for v in range(nvars)] for p in range(npers)]
+    return tables
 
 
 def main():
@@ -294,14 +370,28 @@ def main():
     ap.add_argument('--tvalues', action='store_true',
                     help='print the pooled t of AA, PP, AP, RR and R\' per variable instead')
     ap.add_argument('--no-reciprocity', action='store_true')
+    ap.add_argument('--personality', default='',
+                    help='names of the personality variables after the dyadic block')
+    ap.add_argument('--reverse', default='',
+                    help='reversed variables as NUMBER:LIMITSUM,... (1-based)')
+    ap.add_argument('--covariance-t', action='store_true',
+                    help='print the t tables of the pooled covariances instead')
     ap.add_argument('--width', type=int, default=3)
     ap.add_argument('--perline', type=int, default=20)
     a = ap.parse_args()
     sizes = [int(s) for s in a.sizes.split(',')]
-    groups = read_groups(a.data, sizes, a.vars, a.width, a.perline)
-    lines, tvalues = summary(groups, a.vars, a.names.split(','), a.title, a.self,
-                             not a.no_reciprocity)
-    if a.tvalues:
+    pnames = a.personality.split(',') if a.personality else []
+    reverse = {int(r.split(':')[0]) - 1: float(r.split(':')[1])
+               for r in a.reverse.split(',') if r}
+    groups = read_groups(a.data, sizes, a.vars, a.width, a.perline, len(pnames), reverse)
+    lines, tvalues, ctables = summary(groups, a.vars, a.names.split(','), a.title, a.self,
+                                      not a.no_reciprocity, pnames, reverse)
+    if a.covariance_t:
+        for name, table in ctables.items():
+            print(name)
+            for row in table:
+                print(' '.join(f"{x:.4f}" for x in row))
+    elif a.tvalues:
         for row in tvalues:
             print(' '.join(f"{x:.4f}" for x in row))
     else:
