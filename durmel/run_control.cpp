@@ -5,6 +5,7 @@
 #include "durmel/mama.h"
 #include "durmel/problem_record.h"
 #include "durmel/setup_records.h"
+#include "numeric/left_overs.h"
 #include "numeric/report_tables.h"
 #include "numeric/run_files.h"
 
@@ -29,31 +30,13 @@ std::string nextFileName(Units& units) {
                                  kPointerTexts);
   } catch (const numeric::FatalStop&) {
     if (units.setFile.isOpen()) {
-      checkLeftOverRecords(units, units.out.isOpen() ? units.out : units.console);
+      numeric::checkLeftOverRecords(units.setFile, units.out.isOpen() ? units.out : units.console);
     }
     throw;
   }
 }
 
 }  // namespace
-
-void checkLeftOverData(Units& units) {
-  std::string line;
-  if (units.dataFile.isOpen() && units.dataFile.readLine(line)) {
-    units.out.write(
-        "(/,6X,'DATA STILL REMAIN AT THE END OF DATA FILE',/,6X,'CHECK TO SEE THAT ALL THE DATA "
-        "ARE READ')");
-  }
-}
-
-void checkLeftOverRecords(Units& units, numeric::RecordWriter& warnings) {
-  std::string line;
-  if (units.setFile.isOpen() && units.setFile.readLine(line)) {
-    warnings.write(
-        "(/,6X,'RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE',/,6X,'CHECK TO SEE "
-        "THAT ALL THE RECORDS ARE READ')");
-  }
-}
 
 void MAIN(Problem& p, Units& units) {
   numeric::RunFiles files(units.console);
@@ -98,8 +81,8 @@ void MAIN(Problem& p, Units& units) {
     MAMA(p, units);
   }
 
-  checkLeftOverData(units);
-  checkLeftOverRecords(units, units.out);
+  numeric::checkLeftOverData(units.dataFile, units.out);
+  numeric::checkLeftOverRecords(units.setFile, units.out);
 }
 
 }  // namespace durmel

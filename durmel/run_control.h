@@ -12,8 +12,4 @@ namespace durmel {
 // ends the run through the fatal stop (numeric::FatalStop).
 void MAIN(Problem& problem, Units& units);
 
-// Warns when the data file or the set file holds records that were not read.
-void checkLeftOverData(Units& units);
-void checkLeftOverRecords(Units& units, numeric::RecordWriter& warnings);
-
 }  // namespace durmel

@@ -1,0 +1,13 @@
+// The end-of-run checks for records that no stage of the run read: warnings only.
+#pragma once
+
+#include "numeric/records.h"
+
+namespace numeric {
+
+// One more line of the data file: "DATA STILL REMAIN AT THE END OF DATA FILE".
+void checkLeftOverData(RecordReader& data, RecordWriter& out);
+// One more record of the set file: "RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE".
+void checkLeftOverRecords(RecordReader& set, RecordWriter& out);
+
+}  // namespace numeric
