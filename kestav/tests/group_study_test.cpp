@@ -181,6 +181,25 @@ TEST(GroupStudy, ReversedVariableMirrorsItsMeansAndKeepsItsVariances) {
   }
 }
 
+TEST(GroupStudy, ReversedVariableWithBlankSelfFieldsHasNoSelfData) {
+  const StudyRun run = runStudy("group_halfself.set", "group_halfself.dat");
+  ASSERT_FALSE(run.fatal) << run.report;
+  const PooledTables& pooled = run.tables->pooled;
+  EXPECT_EQ(pooled.SelfDataPresent(1), 0);
+  EXPECT_EQ(pooled.SelfDataPresent(2), 1);
+  // The blank fields stand as the limit sum 6: pooled as 6, mirrored to 0 for
+  // the group; the other variable keeps its own self mean 15/4.
+  EXPECT_EQ(pooled.PooledSelfMeans(1), 6.0f);
+  EXPECT_EQ(run.tables->group.SelfMeans(1), 0.0f);
+  EXPECT_EQ(run.tables->group.SelfMeans(2), 3.75f);
+  EXPECT_EQ(run.problem.SelfMeasureOption, 1);
+  // Only the variable with self data gets self covariances.
+  EXPECT_NE(run.tables->group.matrices.SS(2, 2), 0.0f);
+  EXPECT_EQ(run.tables->group.matrices.SS(1, 1), 0.0f);
+  EXPECT_EQ(run.tables->group.matrices.SA(1, 2), 0.0f);
+  EXPECT_NE(run.tables->group.matrices.SA(2, 1), 0.0f);
+}
+
 TEST(GroupStudy, DataEndingInsideTheLastGroup) {
   for (const auto& [set, data] : {std::pair{"group_dyad.set", "group_short.dat"},
                                   std::pair{"group_pf.set", "group_pf_short.dat"}}) {
