@@ -25,6 +25,7 @@ void applyConstructRule(Problem& p, numeric::RecordWriter& out) {
   }
 }
 
+// The design line, with the subgroup names of an asymmetric design.
 void echoDesign(const Problem& p, numeric::RecordWriter& out) {
   switch (p.DesignType) {
     case 0: out.write("(12X,'DESIGN: SYMMETRIC BLOCK')"); break;
@@ -37,6 +38,7 @@ void echoDesign(const Problem& p, numeric::RecordWriter& out) {
   }
 }
 
+// The input pattern lines; an unknown pattern has none.
 void echoInputPattern(const Problem& p, numeric::RecordWriter& out) {
   switch (p.InputPattern) {
     case 0: out.write("(12X,'INPUT PATTERN',/,15X,'BLOCK-CELL')"); break;
@@ -57,6 +59,7 @@ void echoInputPattern(const Problem& p, numeric::RecordWriter& out) {
   }
 }
 
+// The reorder pattern lines, and whether the first group's orders hold for all.
 void echoReorderPattern(const Problem& p, numeric::RecordWriter& out) {
   if (p.ReorderPattern < 1) return;
   const int r = p.ReorderPattern;
