@@ -6,6 +6,9 @@
 #include <vector>
 
 namespace kestav_test {
+// Its own namespace keeps these helpers apart from same-named ones of other test
+// files linked into the same program.
+inline namespace set_records {
 
 // The problem record's fields in their columns.
 struct ProblemFields {
@@ -56,4 +59,5 @@ inline std::string pad(std::string s, std::size_t width) {
   return s;
 }
 
+}  // namespace set_records
 }  // namespace kestav_test
