@@ -1,0 +1,269 @@
+// The binders on real widgets: typing, clicking, changes made by code, radio
+// groups, a hidden tab, and real modal message boxes found and answered.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "winkestav/qt/qt_dialogs.h"
+#include "winkestav/qt/run_front_end.h"
+#include "winkestav/qt/widget_factory.h"
+
+namespace winkestav::qt {
+namespace {
+
+struct Window : ::testing::Test {
+  QtDialogs dialogs{"Program"};
+  ctl::Application app{"Program", dialogs};
+  ctl::Form form{app, "Form1", "Binder test", true};
+  ctl::Edit edit{&form, "Edit1"};
+  ctl::CheckBox check{&form, "Check1", "Check"};
+  ctl::GroupBox group{&form, "Group1", "Group"};
+  ctl::RadioButton radioA{&group, "RadA", "A", true};
+  ctl::RadioButton radioB{&group, "RadB", "B"};
+  ctl::ListBox list{&form, "List1"};
+  ctl::Button button{&form, "Button1", "Press"};
+  ctl::PageControl pages{&form, "Pages"};
+  ctl::TabSheet page1{&pages, "Page1", "One"};
+  ctl::TabSheet page2{&pages, "Page2", "Two"};
+  ctl::TabSheet page3{&pages, "Page3", "Three"};
+
+  QWidget window;
+  Binding binding;
+  QLineEdit* editWidget = nullptr;
+  QCheckBox* checkWidget = nullptr;
+  QRadioButton* radioAWidget = nullptr;
+  QRadioButton* radioBWidget = nullptr;
+  QListWidget* listWidget = nullptr;
+  QPushButton* buttonWidget = nullptr;
+  QTabWidget* tabs = nullptr;
+
+  int changes = 0, checkClicks = 0, radioAClicks = 0, radioBClicks = 0, listClicks = 0, pageChanges = 0;
+  std::string keys;
+
+  void SetUp() override {
+    edit.OnChange = [this] { ++changes; };
+    edit.OnKeyPress = [this](char& key) {
+      keys += key;
+      if (key == '#') key = 0;  // swallowed
+    };
+    check.OnClick = [this] { ++checkClicks; };
+    radioA.OnClick = [this] { ++radioAClicks; };
+    radioB.OnClick = [this] { ++radioBClicks; };
+    list.OnClick = [this] { ++listClicks; };
+    pages.OnChange = [this] { ++pageChanges; };
+    for (const char* item : {"x", "y", "z"}) list.Add(item);
+
+    WidgetFactory f(binding);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(editWidget = f.edit(edit));
+    layout->addWidget(checkWidget = f.check(check));
+    auto* box = f.group(group);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(radioAWidget = f.radio(radioA));
+    boxLayout->addWidget(radioBWidget = f.radio(radioB));
+    layout->addWidget(box);
+    layout->addWidget(listWidget = f.list(list));
+    layout->addWidget(buttonWidget = f.button(button));
+    tabs = new QTabWidget;
+    for (ctl::TabSheet* sheet : {&page1, &page2, &page3}) tabs->addTab(new QWidget, QString());
+    binding.bind<PageControlBinder>(pages, tabs);
+    layout->addWidget(tabs);
+    binding.add(std::make_unique<FormBinder>(form, &window, binding.widgets()));
+    binding.syncAll();
+    form.Show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  // Clicks a check box or radio button on its indicator.
+  static void clickIndicator(QWidget* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+  }
+  void clickRow(int row) {
+    QRect rect = listWidget->visualItemRect(listWidget->item(row));
+    QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  void clickTab(int index) {
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+  }
+};
+
+// Answers the next modal message box with the given button and records it.
+struct BoxAnswerer {
+  QString text, title;
+  QMessageBox::StandardButtons buttons;
+  void answerNext(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text = box->text();
+      title = box->windowTitle();
+      buttons = box->standardButtons();
+      box->button(answer)->click();
+    });
+  }
+};
+
+TEST_F(Window, WidgetsCarryTheControlNames) {
+  EXPECT_EQ(window.findChild<QLineEdit*>("Edit1"), editWidget);
+  EXPECT_EQ(window.findChild<QListWidget*>("List1"), listWidget);
+  EXPECT_EQ(window.findChild<QTabWidget*>("Pages"), tabs);
+  EXPECT_EQ(window.objectName(), "Form1");
+  EXPECT_EQ(window.windowTitle(), "Binder test");
+}
+
+TEST_F(Window, TypingAndCodeChangesOfAnEdit) {
+  edit.setMaxLength(3);
+  editWidget->setFocus();
+  QTest::keyClicks(editWidget, "abcd");
+  EXPECT_EQ(edit.Text(), "abc");
+  EXPECT_EQ(editWidget->text(), "abc");
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(keys, "abcd");
+
+  QTest::keyClick(editWidget, Qt::Key_Return);
+  QTest::keyClick(editWidget, Qt::Key_Backspace);
+  QTest::keyClicks(editWidget, "#");
+  EXPECT_EQ(keys, std::string("abcd\r\b#"));  // Backspace is a character too
+  EXPECT_EQ(edit.Text(), "ab");  // "#" was swallowed by the key handler
+
+  edit.setText("longer than three");  // code is not limited by the max length
+  EXPECT_EQ(editWidget->text(), "longer than three");
+  EXPECT_EQ(changes, 5);
+  edit.setEnabled(false);
+  EXPECT_FALSE(editWidget->isEnabled());
+}
+
+TEST_F(Window, CheckBoxClickedAndSetByCode) {
+  clickIndicator(checkWidget);
+  EXPECT_TRUE(check.Checked());
+  EXPECT_EQ(checkClicks, 1);
+  check.setChecked(false);  // the model runs the handler once; Qt adds nothing
+  EXPECT_FALSE(checkWidget->isChecked());
+  EXPECT_EQ(checkClicks, 2);
+}
+
+TEST_F(Window, RadioGroupFollowsTheModel) {
+  clickIndicator(radioBWidget);
+  EXPECT_TRUE(radioB.Checked());
+  EXPECT_FALSE(radioA.Checked());
+  EXPECT_FALSE(radioAWidget->isChecked());
+  EXPECT_EQ(radioBClicks, 1);
+  EXPECT_EQ(radioAClicks, 0);
+
+  clickIndicator(radioBWidget);  // clicking the checked one keeps it
+  EXPECT_TRUE(radioBWidget->isChecked());
+  EXPECT_EQ(radioBClicks, 1);
+
+  radioB.setChecked(false);  // the model may leave none checked; so must the widgets
+  EXPECT_FALSE(radioAWidget->isChecked());
+  EXPECT_FALSE(radioBWidget->isChecked());
+  radioA.setChecked(true);
+  EXPECT_TRUE(radioAWidget->isChecked());
+  EXPECT_EQ(radioAClicks, 1);
+}
+
+TEST_F(Window, ListSelectionByCodeAndByClick) {
+  list.setItemIndex(1);
+  EXPECT_EQ(listWidget->currentRow(), 1);
+  EXPECT_TRUE(listWidget->item(1)->isSelected());
+  EXPECT_EQ(listClicks, 0);
+
+  clickRow(2);
+  EXPECT_EQ(list.ItemIndex(), 2);
+  EXPECT_EQ(listClicks, 1);
+  clickRow(2);  // a click on the chosen item is a click too
+  EXPECT_EQ(listClicks, 2);
+
+  listWidget->setFocus();
+  QTest::keyClick(listWidget, Qt::Key_Up);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(listClicks, 3);
+
+  list.Add("w");
+  list.Delete(0);
+  ASSERT_EQ(listWidget->count(), 3);
+  EXPECT_EQ(listWidget->item(2)->text(), "w");
+  EXPECT_EQ(listClicks, 3);
+}
+
+TEST_F(Window, HiddenTabKeepsThePageAndIsNoUserChoice) {
+  clickTab(1);
+  EXPECT_EQ(pages.ActivePage(), &page2);
+  EXPECT_EQ(pageChanges, 1);
+
+  page2.setTabVisible(false);  // Qt moves its current tab; the model does not follow
+  EXPECT_EQ(pages.ActivePage(), &page2);
+  EXPECT_EQ(pageChanges, 1);
+  EXPECT_FALSE(tabs->isTabVisible(1));
+
+  pages.setActivePage(&page3);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(pageChanges, 1);
+  clickTab(0);
+  EXPECT_EQ(pages.ActivePage(), &page1);
+  EXPECT_EQ(pageChanges, 2);
+}
+
+TEST_F(Window, ModalMessageBoxFoundAndAnswered) {
+  ctl::Answer answer = ctl::Answer::Ok;
+  button.OnClick = [&] { answer = app.dialogs().messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel); };
+  BoxAnswerer answerer;
+  answerer.answerNext(QMessageBox::No);
+  QTest::mouseClick(buttonWidget, Qt::LeftButton);
+  EXPECT_EQ(answer, ctl::Answer::No);
+  EXPECT_EQ(answerer.text, "Save it?");
+  EXPECT_EQ(answerer.title, "Confirm");
+  EXPECT_EQ(answerer.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+TEST_F(Window, FailureInAHandlerIsShownAndTheWindowGoesOn) {
+  button.OnClick = [&] { edit.setText("x"); };
+  edit.OnChange = [] { throw std::invalid_argument("'x' is not a valid integer value"); };
+  BoxAnswerer answerer;
+  answerer.answerNext(QMessageBox::Ok);
+  QTest::mouseClick(buttonWidget, Qt::LeftButton);
+  EXPECT_EQ(answerer.text, "'x' is not a valid integer value");
+  EXPECT_EQ(answerer.title, "Program");
+  EXPECT_EQ(editWidget->text(), "x");
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST(MainWindow, TypingANameAndEnterAddsAVariable) {
+  WinKestavProgram program;
+  program.Frm1.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
+  program.Frm1.FileNewItem.userClick();
+  program.Frm1.PageControl1.setActivePage(&program.Frm1.Variables);
+  auto* name = program.mainWindow->findChild<QLineEdit*>("TxtDyVars");
+  auto* names = program.mainWindow->findChild<QListWidget*>("CmbDyVar");
+  ASSERT_TRUE(name && names);
+  name->setFocus();
+  QTest::keyClicks(name, "Liking");
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(names->count(), 1);
+  EXPECT_EQ(names->item(0)->text(), "Liking");
+  EXPECT_EQ(name->text(), "");
+  EXPECT_TRUE(program.Frm1.Modified);
+
+  // Closing the window with the change asks; Cancel keeps it open.
+  BoxAnswerer answerer;
+  answerer.answerNext(QMessageBox::Cancel);
+  program.mainWindow->close();
+  EXPECT_EQ(answerer.text, "Changes have been made, do you want to save it?");
+  EXPECT_TRUE(program.mainWindow->isVisible());
+  answerer.answerNext(QMessageBox::No);
+  program.mainWindow->close();
+  EXPECT_FALSE(program.mainWindow->isVisible());
+}
+
+}  // namespace
+}  // namespace winkestav::qt
