@@ -71,28 +71,25 @@ TEST(Trtr, NoDegreesOfFreedomGiveTheEngineValue) {
   }
 }
 
-TEST(Trtr, TableIsStudentsT) {
-  // Every tabled value lies within half a unit of the third decimal of the quantile,
-  // and the values fall as the degrees of freedom rise.
-  float prev1 = 100, prev2 = 100;
-  for (int df = 1; df <= 30; ++df) {
+TEST(Trtr, TableIsStudentsTToThreeDecimals) {
+  // The 0.95 and 0.975 quantiles of Student's t, to five decimals.
+  const struct { int df; double q95, q975; } quantiles[] = {
+      {1, 6.31375, 12.70620}, {2, 2.91999, 4.30265}, {3, 2.35336, 3.18245},
+      {4, 2.13185, 2.77645}, {5, 2.01505, 2.57058}, {6, 1.94318, 2.44691},
+      {7, 1.89458, 2.36462}, {8, 1.85955, 2.30600}, {9, 1.83311, 2.26216},
+      {10, 1.81246, 2.22814}, {11, 1.79588, 2.20099}, {12, 1.78229, 2.17881},
+      {13, 1.77093, 2.16037}, {14, 1.76131, 2.14479}, {15, 1.75305, 2.13145},
+      {16, 1.74588, 2.11991}, {17, 1.73961, 2.10982}, {18, 1.73406, 2.10092},
+      {19, 1.72913, 2.09302}, {20, 1.72472, 2.08596}, {21, 1.72074, 2.07961},
+      {22, 1.71714, 2.07387}, {23, 1.71387, 2.06866}, {24, 1.71088, 2.06390},
+      {25, 1.70814, 2.05954}, {26, 1.70562, 2.05553}, {27, 1.70329, 2.05183},
+      {28, 1.70113, 2.04841}, {29, 1.69913, 2.04523}, {30, 1.69726, 2.04227},
+  };
+  for (const auto& q : quantiles) {
     float t1 = 0, t2 = 0;
-    TRTR(kRoundRobin, df, t1, t2);
-    EXPECT_LT(t1, prev1) << df;
-    EXPECT_LT(t2, prev2) << df;
-    EXPECT_GT(t2, t1) << df;
-    prev1 = t1;
-    prev2 = t2;
-  }
-  // Spot checks against quantiles known to more digits.
-  const struct { int df; double q95, q975; } known[] = {
-      {3, 2.35336, 3.18245}, {6, 1.94318, 2.44691}, {11, 1.79588, 2.20099},
-      {15, 1.75305, 2.13145}, {24, 1.71088, 2.06390}, {27, 1.70329, 2.05183}};
-  for (const auto& k : known) {
-    float t1 = 0, t2 = 0;
-    TRTR(kRoundRobin, k.df, t1, t2);
-    EXPECT_NEAR(t1, k.q95, 0.0005) << k.df;
-    EXPECT_NEAR(t2, k.q975, 0.0005) << k.df;
+    TRTR(kRoundRobin, q.df, t1, t2);
+    EXPECT_NEAR(t1, std::round(q.q95 * 1000) / 1000, 1e-6) << q.df;
+    EXPECT_NEAR(t2, std::round(q.q975 * 1000) / 1000, 1e-6) << q.df;
   }
 }
 
