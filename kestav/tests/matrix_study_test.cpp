@@ -1,0 +1,130 @@
+// A whole study with two constructs of two indicators each and correlated errors,
+// one personality variable and technical output: the sections of every group and
+// of the summary in order, and the same study written to the construct results file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine_run.h"
+
+namespace {
+
+using kestav_test::EngineDir;
+
+// The lines that mark the sections of the matrix report sequence, in order.
+std::vector<std::string> outline(const std::vector<std::string>& lines) {
+  static const std::vector<std::string> markers = {
+      "                     GROUP BEING PROCESSED:",
+      "     RESULTS FOR THE",
+      "            ACTOR BY ACTOR ",
+      "            PARTNER BY PARTNER",
+      "            ACTOR(ROW) BY PARTNER(COLUMN)",
+      "            RELATIONSHIP-INTRAPERSONAL",
+      "            RELATIONSHIP-INTERPERSONAL",
+      "            PERSONALITY VARIABLES BY PERSONALITY VARIABLES",
+      "            PERSONALITY VARIABLES(ROW) BY ACTOR(COL)",
+      "            PERSONALITY VARIABLES(ROW) BY PARTNER(COL)",
+      "        RESULTS POOLED ACROSS REPLICATIONS",
+      "        UNSTABLE EFFECTS",
+      "   VARIANCE PARTITIONING OF CONSTRUCTS",
+      "            STABLE CONSTRUCT VARIANCE",
+      "            UNSTABLE CONSTRUCT VARIANCE",
+  };
+  std::vector<std::string> found;
+  for (const auto& line : lines)
+    for (const auto& m : markers)
+      if (line.rfind(m, 0) == 0) found.push_back(line);
+  return found;
+}
+
+// One pass of the sequence: every dyadic kind with its stable and unstable
+// construct matrices, the personality kinds, then the construct partitioning.
+std::vector<std::string> pass() {
+  std::vector<std::string> p;
+  for (const char* kind : {"ACTOR BY ACTOR ", "PARTNER BY PARTNER", "ACTOR(ROW) BY PARTNER(COLUMN)",
+                           "RELATIONSHIP-INTRAPERSONAL", "RELATIONSHIP-INTERPERSONAL"}) {
+    p.push_back(std::string(12, ' ') + kind);
+    p.push_back("        RESULTS POOLED ACROSS REPLICATIONS");
+    p.push_back("        UNSTABLE EFFECTS");
+  }
+  p.push_back("            PERSONALITY VARIABLES BY PERSONALITY VARIABLES");
+  for (const char* kind : {"PERSONALITY VARIABLES(ROW) BY ACTOR(COL)",
+                           "PERSONALITY VARIABLES(ROW) BY PARTNER(COL)"}) {
+    p.push_back(std::string(12, ' ') + kind);
+    p.push_back("        RESULTS POOLED ACROSS REPLICATIONS");
+  }
+  p.push_back("   VARIANCE PARTITIONING OF CONSTRUCTS");
+  p.push_back("            STABLE CONSTRUCT VARIANCE");
+  p.push_back("            UNSTABLE CONSTRUCT VARIANCE");
+  return p;
+}
+
+int count(const std::vector<std::string>& lines, const std::string& text) {
+  return int(std::count(lines.begin(), lines.end(), text));
+}
+
+TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
+  EngineDir dir;
+  dir.copyFixture("matrix_constructs.set", "study.set");
+  dir.copyFixture("matrix_constructs.dat", "study.dat");
+  dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out"});
+  ASSERT_EQ(dir.run().status, 0);
+  const auto lines = dir.lines("study.out");
+
+  const auto expected = kestav_test::join({
+      {"                     GROUP BEING PROCESSED:   1"}, pass(),
+      {"                     GROUP BEING PROCESSED:   2"}, pass(),
+      {"     RESULTS FOR THE   2 GROUPS"}, pass(),
+  });
+  EXPECT_EQ(outline(lines), expected);
+  // Only the summary tests: kinds 1-5 over g - 1 = 1 degree of freedom, the
+  // personality-by-effect kinds over N - g - 1 = 9; one personality variable has none.
+  EXPECT_EQ(count(lines, "          T-TEST SUMMARY RESULTS, DF =   1"), 5);
+  EXPECT_EQ(count(lines, "          T-TEST SUMMARY RESULTS, DF =   9"), 2);
+  EXPECT_EQ(lines.back(), "                     END OF PROCESSING FOR   2 GROUPS");
+}
+
+TEST(MatrixStudy, ConstructResultsFileForEachGroup) {
+  EngineDir dir;
+  dir.copyFixture("matrix_constructs.dat", "study.dat");
+  {
+    dir.copyFixture("matrix_constructs.set", "multi.set");
+    std::vector<std::string> records = EngineDir::splitLines(dir.read("multi.set"));
+    records[1][9] = '4';  // OutputOption 4
+    dir.writeLines("study.set", records);
+  }
+  dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out", "study.con"});
+  ASSERT_EQ(dir.run().status, 0);
+
+  const auto report = dir.lines("study.out");
+  // The groups are announced, but no section of the sequence is written.
+  EXPECT_EQ(outline(report), (std::vector<std::string>{
+                                 "                     GROUP BEING PROCESSED:   1",
+                                 "                     GROUP BEING PROCESSED:   2"}));
+  const std::vector<std::string> tail(report.end() - 7, report.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"", "", "               END OF INPUT SETUP ", "", "", "",
+                                            "                     END OF PROCESSING FOR   2 GROUPS"}));
+
+  // Per group: construct means, personality means, then each kind's stable and
+  // unstable construct matrix (2 x 2 in one record), the personality matrix itself,
+  // and the personality-by-construct matrices (1 x 2).
+  const std::vector<std::string> codes = {"DM ", "IM ", "AA ", "AA1", "PP ", "PP1", "AP ", "AP1",
+                                          "RR ", "RR1", "R' ", "R'1", "II ", "IA ", "IP "};
+  const std::vector<int> valueCounts = {2, 1, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1, 2, 2};
+  const auto records = dir.lines("study.con");
+  ASSERT_EQ(records.size(), 2 * codes.size());
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const std::size_t k = r % codes.size();
+    const int group = int(r / codes.size()) + 1;
+    SCOPED_TRACE("record " + std::to_string(r + 1));
+    char counters[8];
+    std::snprintf(counters, sizeof counters, "%3d%3d", group, int(k) + 1);
+    EXPECT_EQ(records[r].substr(0, 6), counters);
+    EXPECT_EQ(records[r].substr(6, 3), codes[k]);
+    EXPECT_EQ(records[r].size(), 10 + 10 * std::size_t(valueCounts[k]));
+  }
+}
+
+}  // namespace
