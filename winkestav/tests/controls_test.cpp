@@ -116,7 +116,9 @@ TEST(ControlEventRules, HandlersRunOnRealChangesFromCodeAndUser) {
     Controls c;
     rule.act(c);
     EXPECT_EQ(c.runs, rule.runs);
-    if (rule.stateAfter) EXPECT_TRUE(rule.stateAfter(c));
+    if (rule.stateAfter) {
+      EXPECT_TRUE(rule.stateAfter(c));
+    }
     EXPECT_TRUE(c.dialogs.boxes.empty());
   }
 }

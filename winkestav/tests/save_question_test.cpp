@@ -119,8 +119,12 @@ TEST_F(SaveQuestion, AnswersTable) {
     EXPECT_EQ(f.Visible(), k.windowOpen);
     // Unsaved changes stay marked while the study they belong to is still there.
     bool savedNow = k.written && k.writeSucceeds;
-    if (k.studyKept && k.windowOpen) EXPECT_EQ(f.Modified, !savedNow);
-    if (opens) EXPECT_EQ(f.TxtProgTitle.Text(), "Opened /data/other.set");
+    if (k.studyKept && k.windowOpen) {
+      EXPECT_EQ(f.Modified, !savedNow);
+    }
+    if (opens) {
+      EXPECT_EQ(f.TxtProgTitle.Text(), "Opened /data/other.set");
+    }
   }
 }
 

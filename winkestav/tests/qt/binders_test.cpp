@@ -73,7 +73,7 @@ struct Window : ::testing::Test {
     layout->addWidget(listWidget = f.list(list));
     layout->addWidget(buttonWidget = f.button(button));
     tabs = new QTabWidget;
-    for (ctl::TabSheet* sheet : {&page1, &page2, &page3}) tabs->addTab(new QWidget, QString());
+    for (int i = 0; i < 3; ++i) tabs->addTab(new QWidget, QString());
     binding.bind<PageControlBinder>(pages, tabs);
     layout->addWidget(tabs);
     binding.add(std::make_unique<FormBinder>(form, &window, binding.widgets()));
