@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kestav/engine_settings.h"
+#include "kestav/settings.h"
 #include "numeric/report_tables.h"
 #include "numeric/significance.h"
 

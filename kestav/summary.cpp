@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "kestav/data_reading.h"
-#include "kestav/engine_settings.h"
+#include "kestav/settings.h"
 #include "kestav/variance_report.h"
 #include "numeric/report_tables.h"
 #include "numeric/significance.h"
