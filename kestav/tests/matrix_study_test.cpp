@@ -119,7 +119,7 @@ TEST(MatrixStudy, ConstructResultsFileForEachGroup) {
     const std::size_t k = r % codes.size();
     const int group = int(r / codes.size()) + 1;
     SCOPED_TRACE("record " + std::to_string(r + 1));
-    char counters[8];
+    char counters[32];
     std::snprintf(counters, sizeof counters, "%3d%3d", group, int(k) + 1);
     EXPECT_EQ(records[r].substr(0, 6), counters);
     EXPECT_EQ(records[r].substr(6, 3), codes[k]);
