@@ -16,6 +16,7 @@ struct PassInput {
   KindMatrices* covarianceT;        // t tables of kinds 6-12; none in the group pass
   int dyadicDF;                     // kinds 1-5
   int covarianceDF;                 // kinds 6-12
+  const numeric::Vec<int, kMaxVariables>& SelfDataPresent;
   bool summary;
   bool headings;                    // no headings go with the construct results file
 };
@@ -32,8 +33,11 @@ const Matrix20& noTests() {
   return zero;
 }
 
-// Where the self regression runs, between the self-by-self and the self-by-actor
-// sections, when technical output is asked for.
+// The self regression's place in the sequence, between the self-by-self and the
+// self-by-actor sections when technical output is asked for. It regresses each
+// self measure on its actor and partner effects (pass.matrices SA, SP, SS, AA, PP,
+// AP, the diagonals AA, PP, AP, pass.SelfDataPresent) and gives out the residual
+// self matrix through DROCO as kind 13. Until it exists the pass goes on without it.
 void selfRegression(MatrixReports&, PassInput&) {}
 
 // The twelve kinds in order, each under its heading when due.
@@ -146,7 +150,8 @@ void groupMatrixReports(MatrixReports& reports, const GroupSetup& setup, GroupTa
   symmetrize(m.RPrime, V);
 
   const int dyadicDF = problem.JackknifeOption != 0 ? setup.n - 1 : 0;
-  PassInput pass{m, d, group.JackknifeT, nullptr, dyadicDF, 0, false, option != 4};
+  PassInput pass{m, d, group.JackknifeT, nullptr, dyadicDF, 0, pooled.SelfDataPresent, false,
+                 option != 4};
   matrixKinds(reports, pass);
 
   if (everyGroup && problem.ConstructCount >= 1)
@@ -155,8 +160,9 @@ void groupMatrixReports(MatrixReports& reports, const GroupSetup& setup, GroupTa
 
 void summaryMatrixReports(MatrixReports& reports, PooledTables& pooled, int dyadicDF,
                           int covarianceDF) {
-  PassInput pass{pooled.matrices, pooled.diagonals, pooled.TestSums, &pooled.PooledT,
-                 dyadicDF,        covarianceDF,     true,            true};
+  PassInput pass{pooled.matrices, pooled.diagonals,     pooled.TestSums, &pooled.PooledT,
+                 dyadicDF,        covarianceDF,          pooled.SelfDataPresent,
+                 true,            true};
   matrixKinds(reports, pass);
   if (reports.problem.ConstructCount >= 1)
     constructPartitioning(reports, pooled.FirstMarks, pooled.SecondMarks);
