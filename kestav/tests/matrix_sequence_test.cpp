@@ -168,6 +168,23 @@ TEST(SummaryMatrixReports, DegreesOfFreedomAndReciprocityDigit) {
   EXPECT_EQ(*(at + 4), std::string(12, ' ') + "PERSONALITY VARIABLES(ROW) BY ACTOR(COL)");
 }
 
+TEST(SummaryMatrixReports, PersonalitySignalWithoutPersonalityVariables) {
+  // A personality signal whose count is 0 gives no personality sections, in the
+  // summary as in the groups.
+  MatrixFiles files;
+  Problem p;
+  setVariables(p, 2);
+  p.PersonalitySignal = 1;
+  p.OutputOption = 2;
+  p.TechnicalOption = 1;
+  MatrixReports reports(p, files.units);
+  Group g;
+  g.pooled->matrices = g.group->matrices;
+  g.pooled->diagonals = g.group->diagonals;
+  summaryMatrixReports(reports, *g.pooled, 1, 7);
+  EXPECT_EQ(headings(files.report()), (std::vector<std::string>{"AA", "PP", "AP", "RR", "R'"}));
+}
+
 TEST(ConstructPartitioning, SharesAndBlocks) {
   MatrixFiles files;
   Problem p;
