@@ -27,7 +27,7 @@ void symmetrize(Matrix20& M, int count) {
     for (int l = 1; l < k; ++l) M(l, k) = M(k, l);
 }
 
-// Personality-variable matrices take no covariance tests in the group pass.
+// Kinds 6-12 have no t tables in the group pass.
 const Matrix20& noTests() {
   static const Matrix20 zero;
   return zero;
