@@ -18,6 +18,7 @@ int constructOf(const Problem& problem, int a) {
 
 }  // namespace
 
+// Stable and unstable construct matrices of a variable matrix.
 void REPEL(const Problem& problem, const numeric::Matrix20& M, numeric::Matrix20& stable,
            numeric::Matrix20& unstable, int C, int Rn, int kind) {
   stable.fill(0.0f);
@@ -53,6 +54,7 @@ void REPEL(const Problem& problem, const numeric::Matrix20& M, numeric::Matrix20
       unstable(k, l) = problem.UnstablePairCount(k, l) == 0 ? 0.0f : unstable(k, l) - stable(k, l);
 }
 
+// A variable matrix and its construct matrices, given out; the construct diagonals kept.
 void DROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* columnVariances,
            const float* rowVariances, const numeric::Matrix20& T, const numeric::Name* columnNames,
            const numeric::Name* rowNames, int C, int Rn, int DF, int kind) {

@@ -13,12 +13,14 @@ constexpr int kValuesPerRecord = 7;
 
 }  // namespace
 
+// The record code of a matrix kind.
 std::string_view matrixKindCode(int kind) {
   static constexpr std::string_view codes[] = {"AA", "PP", "AP", "RR", "R'", "II", "IA",
                                                "IP", "SS", "SA", "SP", "SI", "S'"};
   return codes[kind - 1];
 }
 
+// A matrix, row by row, in matrix records of seven values.
 void writeMatrixRecords(numeric::RecordWriter& file, ConstructResultCounters& counters,
                         const numeric::Matrix20& M, int C, int Rn, int kind, int unstable) {
   const std::string_view code = matrixKindCode(kind);
@@ -38,6 +40,7 @@ void writeMatrixRecords(numeric::RecordWriter& file, ConstructResultCounters& co
   }
 }
 
+// A vector of means in means records of seven values.
 void XYZ(numeric::RecordWriter& file, ConstructResultCounters& counters, const float* vector,
          int count, int kind) {
   static constexpr std::string_view codes[] = {"DM", "SM", "IM"};
@@ -53,6 +56,7 @@ void XYZ(numeric::RecordWriter& file, ConstructResultCounters& counters, const f
   }
 }
 
+// The same, to the run's construct results file.
 void XYZ(Units& units, const float* vector, int count, int kind) {
   XYZ(units.constructResults, units.constructResultCounters, vector, count, kind);
 }

@@ -5,6 +5,7 @@
 
 namespace kestav {
 
+// One matrix to the report, or to the construct results file.
 void PROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* columnVariances,
            const float* rowVariances, const numeric::Matrix20& T, const numeric::Name* columnNames,
            const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int unstable) {

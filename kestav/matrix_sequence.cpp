@@ -125,6 +125,7 @@ void matrixKinds(MatrixReports& reports, PassInput& pass) {
 
 }  // namespace
 
+// The group's pass of the sequence.
 void groupMatrixReports(MatrixReports& reports, const GroupSetup& setup, GroupTables& group,
                         PooledTables& pooled) {
   const Problem& problem = reports.problem;
@@ -158,6 +159,7 @@ void groupMatrixReports(MatrixReports& reports, const GroupSetup& setup, GroupTa
     constructPartitioning(reports, pooled.FirstMarks, pooled.SecondMarks);
 }
 
+// The summary's pass of the sequence.
 void summaryMatrixReports(MatrixReports& reports, PooledTables& pooled, int dyadicDF,
                           int covarianceDF) {
   PassInput pass{pooled.matrices, pooled.diagonals,     pooled.TestSums, &pooled.PooledT,
@@ -168,6 +170,7 @@ void summaryMatrixReports(MatrixReports& reports, PooledTables& pooled, int dyad
     constructPartitioning(reports, pooled.FirstMarks, pooled.SecondMarks);
 }
 
+// Stable and unstable shares of each construct, then a partitioning block for each.
 void constructPartitioning(MatrixReports& reports, SignificanceMarks& FirstMarks,
                            SignificanceMarks& SecondMarks) {
   const Problem& problem = reports.problem;
