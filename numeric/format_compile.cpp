@@ -249,6 +249,7 @@ class Parser {
       if (peek() == '.') {
         ++i_;
         op.m = bounded(number(), 0, kMaxWidth, start, "minimum digits");
+        if (op.w > 0 && op.m > op.w) fail(start, "Iw.m with m greater than w");
       }
       push(op, start, 0);
       return;
