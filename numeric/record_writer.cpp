@@ -185,7 +185,9 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
         case OpCode::DoubleExp: ok = editExponent(v, op.w, op.d, op.e, scale, 'D', field); break;
         default: ok = editGeneral(v, op.w, op.d, op.e, scale, field); break;
       }
-      if (!ok) throw fault(op, "scale factor " + std::to_string(scale) + " out of range");
+      if (!ok)
+        throw fault(op, "scale factor " + std::to_string(scale) + " outside -d < k < d+2 for d = " +
+                            std::to_string(op.d));
       put(field.data(), field.size());
     }
     cursor.use();

@@ -82,7 +82,7 @@ TEST(RecordErrors, ItemsThatDoNotMatch) {
       {"(I5)", [&] { out.write("(I5)", r); }, "a real item under I"},
       {"(A5)", [&] { out.write("(A5)", r); }, "a real item under A"},
       {"(F5.1)", [&] { out.write("(F5.1)", "ab"); }, "a character item under F"},
-      {"(-4P,E12.4)", [&] { out.write("(-4P,E12.4)", r); }, "scale factor -4 out of range"},
+      {"(-4P,E12.4)", [&] { out.write("(-4P,E12.4)", r); }, "scale factor -4 outside -d < k < d+2 for d = 4"},
       {"('A')", [&] { out.write("('A')", i); }, "no data edit descriptor"},
       {"(I2,(1X))", [&] { out.write("(I2,(1X))", i, i); }, "no data edit descriptor"},
   };
