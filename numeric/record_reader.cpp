@@ -16,6 +16,23 @@
 
 namespace numeric {
 
+namespace {
+
+// Aw into element e of a character item of length len: a wider field gives its
+// rightmost len characters, a narrower one is left-justified and padded with blanks.
+void storeText(const char* field, int w, const Item& item, int e) {
+  int len = item.length;
+  char* dst = static_cast<char*>(item.address) + std::size_t(e) * std::size_t(len);
+  if (w >= len) {
+    std::memcpy(dst, field + (w - len), std::size_t(len));
+  } else {
+    std::memcpy(dst, field, std::size_t(w));
+    std::memset(dst + w, ' ', std::size_t(len - w));
+  }
+}
+
+}  // namespace
+
 struct RecordReader::State {
   int fd = -1;
   std::string path;
@@ -135,8 +152,10 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
   auto fault = [&](const FormatOp& op, const std::string& what, int w) -> RecordError {
     std::string place = path + ", record " + std::to_string(records);
     if (w > 0) {
+      std::string shown(fieldAt(pos, w), std::size_t(std::min(w, 40)));
+      if (w > 40) shown += "...";
       place += ", columns " + std::to_string(pos + 1) + "-" + std::to_string(pos + w) + " \"" +
-               std::string(fieldAt(pos, w), std::size_t(w)) + "\"";
+               shown + "\"";
     }
     return RecordError(place + ": " + what + ", item " + std::to_string(walk.number()) + ", " +
                        f.where(op));
@@ -158,7 +177,8 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
         throw fault(op, "a character string edit descriptor in an input format", 0);
       case OpCode::Skip:
         pos += op.n;
-        if (pos > kMaxColumn) throw fault(op, "position beyond column " + std::to_string(kMaxColumn), 0);
+        if (pos > kMaxColumn)
+          throw fault(op, "position beyond column " + std::to_string(kMaxColumn), 0);
         break;
       case OpCode::TabLeft: pos = std::max(0L, pos - op.n); break;
       case OpCode::TabTo: pos = op.n - 1; break;
@@ -180,25 +200,20 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
     const Item& item = walk.item();
     int w = op.w;
     if (op.code == OpCode::Alpha) {
-      if (item.kind != Item::Kind::Text) throw fault(op, std::string(kindName(item.kind)) + " item under A", 0);
-      int len = item.length;
-      if (!op.hasWidth) w = len;
-      const char* src = fieldAt(pos, w);
-      char* dst = static_cast<char*>(item.address) + std::size_t(walk.element()) * std::size_t(len);
-      if (w >= len) {
-        std::memcpy(dst, src + (w - len), std::size_t(len));
-      } else {
-        std::memcpy(dst, src, std::size_t(w));
-        std::memset(dst + w, ' ', std::size_t(len - w));
-      }
+      if (item.kind != Item::Kind::Text)
+        throw fault(op, std::string(kindName(item.kind)) + " item under A", 0);
+      if (!op.hasWidth) w = item.length;
+      storeText(fieldAt(pos, w), w, item, walk.element());
       pos += w;
       cursor.use();
       walk.advance(1);
       continue;
     }
     if (w == 0) throw fault(op, "a field width of zero in an input format", 0);
-    if (op.code == OpCode::Integer || (op.code == OpCode::General && item.kind == Item::Kind::Integer)) {
-      if (item.kind != Item::Kind::Integer) throw fault(op, std::string(kindName(item.kind)) + " item under I", 0);
+    bool general = op.code == OpCode::General;
+    if (op.code == OpCode::Integer || (general && item.kind == Item::Kind::Integer)) {
+      if (item.kind != Item::Kind::Integer)
+        throw fault(op, std::string(kindName(item.kind)) + " item under I", 0);
       auto* dst = static_cast<std::int32_t*>(item.address) + walk.element();
       if (!readInteger(fieldAt(pos, w), w, blankZero, *dst)) throw fault(op, "not an integer", w);
       pos += w;
@@ -206,17 +221,8 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
       walk.advance(1);
       continue;
     }
-    if (item.kind == Item::Kind::Text && op.code == OpCode::General) {
-      // Gw on a character item is Aw.
-      int len = item.length;
-      const char* src = fieldAt(pos, w);
-      char* dst = static_cast<char*>(item.address) + std::size_t(walk.element()) * std::size_t(len);
-      if (w >= len) {
-        std::memcpy(dst, src + (w - len), std::size_t(len));
-      } else {
-        std::memcpy(dst, src, std::size_t(w));
-        std::memset(dst + w, ' ', std::size_t(len - w));
-      }
+    if (general && item.kind == Item::Kind::Text) {
+      storeText(fieldAt(pos, w), w, item, walk.element());  // Gw on a character item is Aw
       pos += w;
       cursor.use();
       walk.advance(1);
