@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kestav/construct_results.h"
+#include "kestav/person_tables.h"
 #include "numeric/report_tables.h"
 
 namespace kestav {
@@ -173,11 +174,13 @@ void BABY(Problem& problem, Units& units, const GroupSetup& setup, GroupTables& 
   }
   if (problem.ActorPartnerOption == 1 || problem.ActorPartnerOption == 3) {
     units.out.write("(/,/,10X,'MARGINAL MEANS')");
-    // Person table of the row and column means goes here.
+    OUTS(units.out, V, setup.n, problem.GroupCounter, group.RowMeans, group.ColumnMeans,
+         problem.DyadicNames.data());
   }
   if (problem.InteractionOption == 1 || problem.InteractionOption == 3) {
     units.out.write("(/,/,10X,'RAW DATA')");
-    // Cell table of the scores goes here.
+    OUTER(units.out, V, setup.n, problem.GroupCounter, group.RoundRobinScores,
+          problem.DyadicNames.data());
   }
 }
 

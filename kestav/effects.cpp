@@ -1,10 +1,12 @@
 #include "kestav/effects.h"
 
+#include "kestav/effects_report.h"
+
 namespace kestav {
 
 // Estimates the group's actor and partner effects and adds their squares to the
 // problem sums.
-void ESSE(const Problem& problem, Units& /*units*/, const GroupSetup& setup, GroupTables& group,
+void ESSE(const Problem& problem, Units& units, const GroupSetup& setup, GroupTables& group,
           PooledTables& pooled) {
   const int V = problem.DyadicVariableCount;
   const int n = setup.n;
@@ -27,8 +29,7 @@ void ESSE(const Problem& problem, Units& /*units*/, const GroupSetup& setup, Gro
       pooled.PartnerEffectSquares(v) += b * b;
     }
   }
-  // Printed estimates, individual differences records and interaction effects
-  // follow here, as the options ask.
+  reportEffects(problem, units, setup, group, pooled);
 }
 
 }  // namespace kestav

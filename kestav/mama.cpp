@@ -8,6 +8,7 @@
 #include "kestav/group_setup.h"
 #include "kestav/group_loop.h"
 #include "kestav/group_tables.h"
+#include "kestav/jackknife.h"
 #include "kestav/matrix_sequence.h"
 #include "kestav/pooling.h"
 #include "kestav/summary.h"
@@ -38,7 +39,7 @@ void MAMA(Problem& problem, Units& units, RoundRobinTables& tables) {
         problem.SelfMeasureOption + problem.PersonalityVariableCount > 0)
       ESSE(problem, units, *setup, *group, *pooled);
     varianceComponents(problem, *setup, *group, *pooled);
-    // Jackknife of the group's components (JackknifeOption 1) goes here.
+    if (problem.JackknifeOption == 1) JJ(problem, *setup, *group, *pooled);
     if (problem.PersonalityVariableCount != 0)
       personalityCovariances(problem, *setup, *group, *pooled);
     if (problem.SelfMeasureOption != 0) selfEffectCovariances(problem, *setup, *group, *pooled);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kestav/construct_matrices.h"
+#include "kestav/self_regression.h"
 
 namespace kestav {
 
@@ -37,8 +38,14 @@ const Matrix20& noTests() {
 // self-by-actor sections when technical output is asked for. It regresses each
 // self measure on its actor and partner effects (pass.matrices SA, SP, SS, AA, PP,
 // AP, the diagonals AA, PP, AP, pass.SelfDataPresent) and gives out the residual
-// self matrix through DROCO as kind 13. Until it exists the pass goes on without it.
-void selfRegression(MatrixReports&, PassInput&) {}
+// self matrix through DROCO as kind 13.
+void selfRegression(MatrixReports& reports, PassInput& pass) {
+  const KindMatrices& m = pass.matrices;
+  const KindDiagonals& d = pass.diagonals;
+  SELFY(reports, m.SA, m.SP, m.SS, reports.problem.DyadicVariableCount,
+        reports.problem.DyadicNames.data(), d.AA.data(), d.PP.data(), d.AP.data(), m.AA, m.PP,
+        m.AP, pass.SelfDataPresent);
+}
 
 // The twelve kinds in order, each under its heading when due.
 void matrixKinds(MatrixReports& reports, PassInput& pass) {

@@ -1,0 +1,23 @@
+// The person and dyad tables of a group report: an actor and a partner value per
+// person and dyadic variable, and an actor-by-partner table per dyadic variable.
+#pragma once
+
+#include "kestav/group_tables.h"
+#include "numeric/records.h"
+#include "numeric/text.h"
+
+namespace kestav {
+
+// Actor x partner x dyadic variable, as the dyad table prints it.
+using DyadTable = numeric::Cube<float, kMaxPersons, kMaxPersons, kMaxVariables>;
+
+// Prints, for each person 1..N, the ACTOR and PARTNER values of variables 1..V,
+// five variables to a block.
+void OUTS(numeric::RecordWriter& out, int V, int N, int group, const PersonTable& ACTOR,
+          const PersonTable& PARTNER, const numeric::Name* NAMES);
+
+// Prints, for each variable 1..V, the N x N table of actors (rows) by partners.
+void OUTER(numeric::RecordWriter& out, int V, int N, int group, const DyadTable& CELLS,
+           const numeric::Name* NAMES);
+
+}  // namespace kestav

@@ -1,0 +1,63 @@
+#include "kestav/self_regression.h"
+
+#include "kestav/construct_matrices.h"
+
+namespace kestav {
+
+namespace {
+
+// A variance this small would make a weight meaningless; it is taken as so large
+// that its predictor drops out.
+constexpr float kSmallVariance = 0.0001f;
+constexpr float kLargeVariance = 1.0e9f;
+
+}  // namespace
+
+// Regression weights of the self measures on the actor and partner effects, and
+// the residual self matrix.
+void SELFY(MatrixReports& reports, const numeric::Matrix20& SA, const numeric::Matrix20& SP,
+           const numeric::Matrix20& SS, int V, const numeric::Name* NAMES, const float* AV,
+           const float* PV, const float* APV, const numeric::Matrix20& AA,
+           const numeric::Matrix20& PP, const numeric::Matrix20& AP,
+           const numeric::Vec<int, kMaxVariables>& SelfDataPresent) {
+  const Problem& problem = reports.problem;
+  numeric::RecordWriter& out = reports.out;
+  const bool printed = problem.OutputOption != 4;
+  if (printed)
+    out.write(
+        "(/,/,9X,'REGRESSION WEIGHTS',' FOR THE SELF MEASURES',/,/,15X,'ACTOR AND PARTNER "
+        "PREDICTORS',/,15X,'SELF MEASURE CRITERION',/,/,7X,'VARIABLE',7X,'ACTOR     PARTNER ')");
+
+  numeric::Vector20 wa, wp;
+  for (int v = 1; v <= V; ++v) {
+    if (SelfDataPresent(v) != 1) continue;
+    float va = AV[v - 1];
+    float vp = PV[v - 1];
+    float c = APV[v - 1];
+    if (va <= kSmallVariance) va = kLargeVariance;
+    if (vp <= kSmallVariance) vp = kLargeVariance;
+    if (c * c / (va * vp) >= 1.0f) c = 0.0f;
+    wa(v) = (SA(v, v) - c * SP(v, v) / vp) / (va - c * c / vp);
+    wp(v) = (SP(v, v) - c * SA(v, v) / va) / (vp - c * c / va);
+    if (printed) out.write("(5X,A10,2F12.4)", NAMES[v - 1], wa(v), wp(v));
+  }
+
+  numeric::Matrix20 residual;
+  for (int v = 1; v <= V; ++v)
+    for (int u = 1; u <= V; ++u) {
+      if (SelfDataPresent(v) != 1 || SelfDataPresent(u) != 1) continue;
+      residual(v, u) = SS(v, u) - AA(v, u) * wa(v) * wa(u) - PP(v, u) * wp(v) * wp(u) -
+                       AP(v, u) * wa(v) * wp(u) - AP(u, v) * wa(u) * wp(v);
+    }
+
+  if (problem.TechnicalOption < 8 && printed)
+    out.write(
+        "(/,/,12X,'SELF MEASURES BY SELF MEASURES CONTROLING FOR',/,15X,'ACTOR AND PARTNER "
+        "EFFECTS')");
+  numeric::Vector20 variances;
+  for (int v = 1; v <= V; ++v) variances(v) = residual(v, v);
+  DROCO(reports, residual, variances.data(), variances.data(), residual, NAMES, NAMES, V, V, 0,
+        13);
+}
+
+}  // namespace kestav
