@@ -12,8 +12,8 @@ ctl::Answer MainFormBase::AskSaveQuestion(bool withCancel) {
 }
 
 bool MainFormBase::AskSetFileName() {
-  SaveDialog.DefaultExt() = "SET";
-  SaveDialog.FileName() = TxtSetFile.Text().empty() ? "*.SET" : TxtSetFile.Text();
+  SaveDialog.DefaultExt() = texts_.setFileExtension;
+  SaveDialog.FileName() = TxtSetFile.Text().empty() ? "*." + texts_.setFileExtension : TxtSetFile.Text();
   if (!SaveDialog.Execute()) return false;
   TxtSetFile.setText(SaveDialog.FileName());
   return true;
@@ -75,8 +75,8 @@ void MainFormBase::BtnOpenSetClick() {
         return;
     }
   }
-  OpenDialog.DefaultExt() = "SET";
-  OpenDialog.FileName() = "*.SET";
+  OpenDialog.DefaultExt() = texts_.setFileExtension;
+  OpenDialog.FileName() = "*." + texts_.setFileExtension;
   // A study that stays because no file was read keeps its unsaved changes marked.
   if (!OpenDialog.Execute()) {
     Modified = wasModified;

@@ -29,6 +29,7 @@ struct DroppedSubject {
 struct FrontEndTexts {
   std::string application;  // "WinKestav"
   std::string engine;       // "Kestav"
+  std::string setFileExtension = "SET";  // the set file dialogs' default extension
 };
 
 constexpr int kMaxDyadicVariables = 20;

@@ -89,7 +89,7 @@ MainWindow::MainWindow(TFrm1& form) : form_(form) {
   binding_.add(std::make_unique<FormBinder>(form, this, binding_.widgets()));
   // Every widget has its place now, so each can take the visibility of its model.
   binding_.syncAll();
-  resize(760, 600);
+  resize(780, 640);
 }
 
 MainWindow::~MainWindow() = default;
@@ -125,12 +125,11 @@ QWidget* MainWindow::basicPage() {
   grid->addWidget(column({f.label(m.LblGrpSize), row({f.edit(m.TxtNumInGroup, 40), f.button(m.BTNentergroup)}),
                           f.label(m.LblGrpSizeNote1), f.label(m.LblGrpSizeNote2), f.label(m.LblGrpSizeNote3)}),
                   1, 1);
-  grid->addWidget(column({f.check(m.ChkVarGrpSize), f.check(m.ChkDyRec), f.check(m.ChkJacknife),
-                          f.check(m.ChkDropSub)}),
-                  1, 2);
   auto* drop = fill(f.group(m.DropSub), {f.check(m.ChkDropSubSame), f.list(m.CmbDrop, 120), f.button(m.CmdDrop)});
-  grid->addWidget(drop, 2, 2);
-  grid->setRowStretch(3, 1);
+  grid->addWidget(column({f.check(m.ChkVarGrpSize), f.check(m.ChkDyRec), f.check(m.ChkJacknife),
+                          f.check(m.ChkDropSub), drop}),
+                  1, 2);
+  grid->setRowStretch(2, 1);
   return page;
 }
 
