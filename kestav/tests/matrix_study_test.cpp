@@ -9,6 +9,8 @@
 
 #include "engine_run.h"
 
+#include <fstream>
+
 namespace {
 
 using kestav_test::EngineDir;
@@ -84,6 +86,25 @@ TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
   EXPECT_EQ(count(lines, "          T-TEST SUMMARY RESULTS, DF =   1"), 5);
   EXPECT_EQ(count(lines, "          T-TEST SUMMARY RESULTS, DF =   9"), 2);
   EXPECT_EQ(lines.back(), "                     END OF PROCESSING FOR   2 GROUPS");
+
+  // The actor construct covariances and the construct partitioning of each group
+  // and of the pooled results, in report order, as fixtures/matrix_constructs_reference.py
+  // derives them with exact fractions. A cell that is exactly 0 may print as -0.0000
+  // from single-precision rounding.
+  std::ifstream expectedFile(std::string(KESTAV_FIXTURES) + "/matrix_constructs.expected");
+  std::vector<std::string> values;
+  for (std::string line; std::getline(expectedFile, line);)
+    if (!line.empty()) values.push_back(line);
+  ASSERT_EQ(values.size(), 18u);
+  auto at = lines.begin();
+  for (const std::string& value : values) {
+    at = std::find_if(at, lines.end(), [&](std::string line) {
+      for (std::size_t p; (p = line.find("-0.0000")) != std::string::npos;) line[p] = ' ';
+      return line == value;
+    });
+    ASSERT_NE(at, lines.end()) << "not found in order: " << value;
+    ++at;
+  }
 }
 
 TEST(MatrixStudy, ConstructResultsFileForEachGroup) {
