@@ -41,15 +41,16 @@ std::vector<std::string> outline(const std::vector<std::string>& lines) {
   return found;
 }
 
-// One pass of the sequence: every dyadic kind with its stable and unstable
-// construct matrices, the personality kinds, then the construct partitioning.
-std::vector<std::string> pass() {
+// One pass of the sequence: every dyadic kind with its stable and, with correlated
+// errors, unstable construct matrices, the personality kinds, then the construct
+// partitioning.
+std::vector<std::string> pass(bool correlatedErrors = true) {
   std::vector<std::string> p;
   for (const char* kind : {"ACTOR BY ACTOR ", "PARTNER BY PARTNER", "ACTOR(ROW) BY PARTNER(COLUMN)",
                            "RELATIONSHIP-INTRAPERSONAL", "RELATIONSHIP-INTERPERSONAL"}) {
     p.push_back(std::string(12, ' ') + kind);
     p.push_back("        RESULTS POOLED ACROSS REPLICATIONS");
-    p.push_back("        UNSTABLE EFFECTS");
+    if (correlatedErrors) p.push_back("        UNSTABLE EFFECTS");
   }
   p.push_back("            PERSONALITY VARIABLES BY PERSONALITY VARIABLES");
   for (const char* kind : {"PERSONALITY VARIABLES(ROW) BY ACTOR(COL)",
@@ -107,6 +108,23 @@ TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
   }
 }
 
+TEST(MatrixStudy, WithoutCorrelatedErrorsNoUnstableMatrices) {
+  EngineDir dir;
+  dir.copyFixture("matrix_constructs.set", "with.set");
+  std::vector<std::string> records = EngineDir::splitLines(dir.read("with.set"));
+  records[5] = " 1 2 3 4";  // correlated indicator record: every indicator its own number
+  dir.writeLines("study.set", records);
+  dir.copyFixture("matrix_constructs.dat", "study.dat");
+  dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out"});
+  ASSERT_EQ(dir.run().status, 0);
+  const auto expected = kestav_test::join({
+      {"                     GROUP BEING PROCESSED:   1"}, pass(false),
+      {"                     GROUP BEING PROCESSED:   2"}, pass(false),
+      {"     RESULTS FOR THE   2 GROUPS"}, pass(false),
+  });
+  EXPECT_EQ(outline(dir.lines("study.out")), expected);
+}
+
 TEST(MatrixStudy, ConstructResultsFileForEachGroup) {
   EngineDir dir;
   dir.copyFixture("matrix_constructs.dat", "study.dat");
@@ -146,6 +164,10 @@ TEST(MatrixStudy, ConstructResultsFileForEachGroup) {
     EXPECT_EQ(records[r].substr(6, 3), codes[k]);
     EXPECT_EQ(records[r].size(), 10 + 10 * std::size_t(valueCounts[k]));
   }
+  // Group 1's stable and unstable actor construct matrices, as the exact reference
+  // (fixtures/matrix_constructs.expected) has them.
+  EXPECT_EQ(records[2], "  1  3AA      0.7972    0.6361    0.6361    0.5778");
+  EXPECT_EQ(records[3], "  1  4AA1     0.0667   -0.0042   -0.0042   -0.0389");
 }
 
 }  // namespace
