@@ -19,6 +19,8 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"})
 
   // Every change of a value that the set file holds marks the study changed.
   for (ctl::CheckBox* box : {&ChkDyRec, &ChkJacknife}) box->OnClick = [this] { ChangeCallback(); };
+  // Until the Basic page's own handlers exist, its check boxes still mark the study changed.
+  for (ctl::CheckBox* box : {&ChkVarGrpSize, &ChkDropSub, &ChkDropSubSame}) box->OnClick = [this] { ChangeCallback(); };
   for (ctl::RadioButton* radio : {&RadInpPat0, &RadInpPat1, &RadInpPat2, &RadIE0, &RadIE1, &RadIE2, &RadIE3})
     radio->OnClick = [this] { ChangeCallback(); };
   for (ctl::Edit* edit : {&TxtFortran, &TxtFortranPer}) edit->OnChange = [this] { ChangeCallback(); };

@@ -17,6 +17,8 @@ const Change kChanges[] = {
     {"TxtProgTitle typed", [](ScriptedFrm1& f) { f.TxtProgTitle.userEdit("Study"); }, true},
     {"ChkDyRec clicked", [](ScriptedFrm1& f) { f.ChkDyRec.userClick(); }, true},
     {"ChkJacknife clicked", [](ScriptedFrm1& f) { f.ChkJacknife.userClick(); }, true},
+    {"ChkVarGrpSize clicked", [](ScriptedFrm1& f) { f.ChkVarGrpSize.userClick(); }, true},
+    {"ChkDropSub clicked", [](ScriptedFrm1& f) { f.ChkDropSub.userClick(); }, true},
     {"ChkSelfM clicked", [](ScriptedFrm1& f) { f.ChkSelfM.userClick(); }, true},
     {"ChkReverseVar clicked", [](ScriptedFrm1& f) { f.ChkReverseVar.userClick(); }, true},
     {"RadInpPat0 clicked", [](ScriptedFrm1& f) { f.RadInpPat0.userClick(); }, true},

@@ -2,6 +2,7 @@
 // groups, a hidden tab, and real modal message boxes found and answered.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -263,6 +264,23 @@ TEST(MainWindow, TypingANameAndEnterAddsAVariable) {
   answerer.answerNext(QMessageBox::No);
   program.mainWindow->close();
   EXPECT_FALSE(program.mainWindow->isVisible());
+}
+
+TEST(MainWindow, AboutBoxDoesNotBlockTheMainWindow) {
+  WinKestavProgram program;
+  program.Frm1.Show();
+  auto* about = program.mainWindow->findChild<QAction*>("HelpAboutItem");
+  ASSERT_NE(about, nullptr);
+  about->trigger();
+  ASSERT_TRUE(program.aboutWindow->isVisible());
+  EXPECT_FALSE(program.aboutWindow->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  auto* close = program.aboutWindow->findChild<QPushButton*>("OKButton");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), "Close");
+  close->click();
+  EXPECT_FALSE(program.aboutWindow->isVisible());
+  EXPECT_TRUE(program.mainWindow->isVisible());
 }
 
 }  // namespace
