@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -242,7 +244,11 @@ TEST(MainWindow, TypingANameAndEnterAddsAVariable) {
   WinKestavProgram program;
   program.Frm1.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
-  program.Frm1.FileNewItem.userClick();
+  auto* newButton = program.mainWindow->findChild<QToolButton*>("BtnNewSet");
+  ASSERT_NE(newButton, nullptr);
+  EXPECT_EQ(newButton->statusTip(), "Create a new set file");  // shown in the status bar under the mouse
+  QTest::mouseClick(newButton, Qt::LeftButton);
+  EXPECT_TRUE(program.mainWindow->findChild<QTabWidget*>("PageControl1")->isVisible());
   program.Frm1.PageControl1.setActivePage(&program.Frm1.Variables);
   auto* name = program.mainWindow->findChild<QLineEdit*>("TxtDyVars");
   auto* names = program.mainWindow->findChild<QListWidget*>("CmbDyVar");
@@ -264,6 +270,47 @@ TEST(MainWindow, TypingANameAndEnterAddsAVariable) {
   answerer.answerNext(QMessageBox::No);
   program.mainWindow->close();
   EXPECT_FALSE(program.mainWindow->isVisible());
+}
+
+TEST(Widgets, MemoAndComboBox) {
+  QtDialogs dialogs{"Program"};
+  ctl::Application app{"Program", dialogs};
+  ctl::Form form{app, "Form1", "Memo test", true};
+  ctl::Memo memo{&form, "Memo1"};
+  ctl::ComboBox combo{&form, "Combo1"};
+  int memoChanges = 0, comboChanges = 0;
+  memo.OnChange = [&] { ++memoChanges; };
+  combo.OnChange = [&] { ++comboChanges; };
+  combo.Add("p");
+  combo.Add("q");
+  QWidget window;
+  Binding binding;
+  auto* layout = new QVBoxLayout(&window);
+  auto* memoWidget = binding.bind<MemoBinder>(memo, new QPlainTextEdit);
+  auto* comboWidget = binding.bind<ComboBoxBinder>(combo, new QComboBox);
+  layout->addWidget(memoWidget);
+  layout->addWidget(comboWidget);
+  binding.add(std::make_unique<FormBinder>(form, &window, binding.widgets()));
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  memoWidget->setFocus();
+  QTest::keyClicks(memoWidget, "ab");
+  QTest::keyClick(memoWidget, Qt::Key_Return);
+  QTest::keyClicks(memoWidget, "cd");
+  QTest::keyClick(memoWidget, Qt::Key_Return);
+  EXPECT_EQ(memo.LineCount(), 2);  // no line after the final line end
+  EXPECT_EQ(memoChanges, 6);
+  memo.setLines({"x", "y"});
+  EXPECT_EQ(memoWidget->toPlainText(), "x\ny\n");
+  EXPECT_EQ(memoChanges, 7);
+
+  combo.setItemIndex(1);
+  EXPECT_EQ(comboWidget->currentText(), "q");
+  EXPECT_EQ(comboChanges, 0);
+  emit comboWidget->activated(0);  // the user's choice from the drop-down list
+  EXPECT_EQ(combo.Text(), "p");
+  EXPECT_EQ(comboChanges, 1);
 }
 
 TEST(MainWindow, AboutBoxDoesNotBlockTheMainWindow) {
