@@ -14,12 +14,16 @@
 namespace {
 
 using kestav_test::EngineDir;
+namespace fs = std::filesystem;
 
-// The lines that mark the sections of the matrix report sequence, in order.
+// The lines that mark the sections of the matrix report sequence, in order: the
+// group and summary lines by their start, the section lines whole.
 std::vector<std::string> outline(const std::vector<std::string>& lines) {
-  static const std::vector<std::string> markers = {
+  static const std::vector<std::string> starts = {
       "                     GROUP BEING PROCESSED:",
       "     RESULTS FOR THE",
+  };
+  static const std::vector<std::string> sections = {
       "            ACTOR BY ACTOR ",
       "            PARTNER BY PARTNER",
       "            ACTOR(ROW) BY PARTNER(COLUMN)",
@@ -28,6 +32,10 @@ std::vector<std::string> outline(const std::vector<std::string>& lines) {
       "            PERSONALITY VARIABLES BY PERSONALITY VARIABLES",
       "            PERSONALITY VARIABLES(ROW) BY ACTOR(COL)",
       "            PERSONALITY VARIABLES(ROW) BY PARTNER(COL)",
+      "            SELF MEASURES BY SELF MEASURES",
+      "            SELF MEASURE(ROW) BY ACTOR(COLUMN)",
+      "            SELF MEASURE(ROW) BY PARTNER(COLUMN)",
+      "            PERSONALITY VARIABLES(ROW) BY SELF(COL)",
       "        RESULTS POOLED ACROSS REPLICATIONS",
       "        UNSTABLE EFFECTS",
       "   VARIANCE PARTITIONING OF CONSTRUCTS",
@@ -35,9 +43,12 @@ std::vector<std::string> outline(const std::vector<std::string>& lines) {
       "            UNSTABLE CONSTRUCT VARIANCE",
   };
   std::vector<std::string> found;
-  for (const auto& line : lines)
-    for (const auto& m : markers)
-      if (line.rfind(m, 0) == 0) found.push_back(line);
+  for (const auto& line : lines) {
+    const bool starts_ = std::any_of(starts.begin(), starts.end(),
+                                     [&](const std::string& m) { return line.rfind(m, 0) == 0; });
+    if (starts_ || std::find(sections.begin(), sections.end(), line) != sections.end())
+      found.push_back(line);
+  }
   return found;
 }
 
@@ -106,6 +117,42 @@ TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
     ASSERT_NE(at, lines.end()) << "not found in order: " << value;
     ++at;
   }
+}
+
+TEST(MatrixStudy, ExampleWithTechnicalOutputPrintsEveryKind) {
+  // The bundled example (self measures, two personality variables, no constructs)
+  // with technical output: all twelve kinds per group and pooled, with covariances.
+  EngineDir dir;
+  const fs::path example = fs::path(KESTAV_FIXTURES) / "../../../examples/roundrobin";
+  fs::copy_file(example / "study.dat", dir / "study.dat");
+  fs::copy_file(example / "study.set", dir / "example.set");
+  std::vector<std::string> records = EngineDir::splitLines(dir.read("example.set"));
+  ASSERT_EQ(records[1][9], '3');  // multivariate, every group
+  records[1][14] = '1';           // technical output
+  dir.writeLines("study.set", records);
+  dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out"});
+  ASSERT_EQ(dir.run().status, 0);
+
+  std::vector<std::string> kinds;
+  for (const char* k :
+       {"ACTOR BY ACTOR ", "PARTNER BY PARTNER", "ACTOR(ROW) BY PARTNER(COLUMN)",
+        "RELATIONSHIP-INTRAPERSONAL", "RELATIONSHIP-INTERPERSONAL",
+        "PERSONALITY VARIABLES BY PERSONALITY VARIABLES",
+        "PERSONALITY VARIABLES(ROW) BY ACTOR(COL)", "PERSONALITY VARIABLES(ROW) BY PARTNER(COL)",
+        "SELF MEASURES BY SELF MEASURES", "SELF MEASURE(ROW) BY ACTOR(COLUMN)",
+        "SELF MEASURE(ROW) BY PARTNER(COLUMN)", "PERSONALITY VARIABLES(ROW) BY SELF(COL)"})
+    kinds.push_back(std::string(12, ' ') + k);
+  const auto expected = kestav_test::join({
+      {"                     GROUP BEING PROCESSED:   1"}, kinds,
+      {"                     GROUP BEING PROCESSED:   2"}, kinds,
+      {"                     GROUP BEING PROCESSED:   3"}, kinds,
+      {"     RESULTS FOR THE   3 GROUPS"}, kinds,
+  });
+  const auto lines = dir.lines("study.out");
+  EXPECT_EQ(outline(lines), expected);
+  // Every matrix of the 4 passes prints its covariance matrix: the twelve kinds and
+  // the self measures controlling for the effects.
+  EXPECT_EQ(count(lines, "        COVARIANCE MATRIX"), 4 * 13);
 }
 
 TEST(MatrixStudy, WithoutCorrelatedErrorsNoUnstableMatrices) {
