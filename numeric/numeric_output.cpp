@@ -173,7 +173,12 @@ bool editGeneral(float v, int w, int d, int e, int scale, std::string& out) {
     roundTo(x, d);
     s = x.n > 0 ? x.exp10 : 1;
   }
-  if (s >= 0 && s <= d && w - blanks > 0 && d > 0) {
+  if (s >= 0 && s <= d && d > 0) {
+    // F editing; the scale factor has no effect here
+    if (w - blanks <= 0) {
+      stars(w, out);
+      return true;
+    }
     editFixed(v, w - blanks, d - s, 0, out);
     if (out.find('*') != std::string::npos) {
       stars(w, out);

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"(G10.3,G10.3,G10.3)", {99.95f, 999.5f, 0.09995f}, "  99.9     0.100E+04 0.100    "},
         RealCase{"(G12.4,G12.4,G12.4E2,G5.1,G6.4)", {0.0f, -0.0f, 0.0f, 0.0f, 12.5f},
                  "   0.000      -0.000       0.000    ***********"},
+        // in the F range the scale factor has no effect, so a narrow field is only too narrow
+        RealCase{"(-3P,G2.2,G1.1E1)", {-48.39f, 0.75f}, "***"},
         RealCase{"(2P,G12.4,G12.4,0P,G14.4E3)", {1.5f, 1.5e10f, 1.5e10f},
                  "   1.500      15.000E+09   0.1500E+011"}));
 
