@@ -1,6 +1,7 @@
 // The coefficient matrix and its inverse, and the six components and the effects
 // of a small group against exact values (fixtures/group_components.py derives
 // them with rational arithmetic from the definitions).
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,7 +61,7 @@ TEST(CoefficientMatrix, TableEntriesForFive) {
 }
 
 TEST(CoefficientMatrix, FailedInversionStopsTheRun) {
-  const std::string path = ::testing::TempDir() + "kgrp_cpma.out";
+  const std::string path = ::testing::TempDir() + "kgrp_cpma." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".out";
   auto units = std::make_unique<Units>();
   ASSERT_TRUE(units->out.create(path));
   Inverse6 cinv;

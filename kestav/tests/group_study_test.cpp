@@ -1,6 +1,7 @@
 // Whole studies through the set-up readers and the group loop: the three input
 // patterns, separate personality formats, drops, reverse scoring, a data file
 // that ends early, and a first group without self data.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -280,7 +281,7 @@ TEST(GroupStudy, GroupSetupFaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = ::testing::TempDir() + "kgrp_fault.set";
+    const std::string path = ::testing::TempDir() + "kgrp_fault." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".set";
     std::ofstream(path, std::ios::binary) << "GROUP SET-UP FAULT\n" << c.setFile;
     const StudyRun run = runStudy(path, "group_dyad.dat");
     EXPECT_TRUE(run.fatal);

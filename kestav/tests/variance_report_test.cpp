@@ -1,5 +1,6 @@
 #include "kestav/variance_report.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,7 +35,7 @@ struct Rows {
 std::vector<std::string> varcom(const Rows& rows, int selfOption, const SignificanceMarks& first,
                                 const SignificanceMarks& second, float groupSize,
                                 std::vector<float>& partitionTotal) {
-  const std::string path = testing::TempDir() + "variance_report_test.out";
+  const std::string path = testing::TempDir() + "variance_report_test." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".out";
   {
     numeric::RecordWriter out;
     EXPECT_TRUE(out.create(path));

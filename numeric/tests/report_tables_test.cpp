@@ -1,5 +1,6 @@
 #include "numeric/report_tables.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,7 +15,7 @@ namespace {
 // end in CR LF.
 template <class Body>
 std::vector<std::string> report(const Body& body) {
-  const std::string path = testing::TempDir() + "report_tables_test.out";
+  const std::string path = testing::TempDir() + "report_tables_test." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".out";
   {
     RecordWriter out;
     EXPECT_TRUE(out.create(path));
