@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the end of the file within the statement, at a slash or on reversion
         IntCase{"1\n", "(I1/I1)", 2, {}, 1, true},
         IntCase{"1\n", "(I1)", 2, {}, 1, true},
+        IntCase{"1\n", "(I1,/)", 1, {}, 1, true},
         // record ends: LF, CR LF, and a last line without one; empty lines are records
         IntCase{"1\r\n2\r\n", "(I1)", 2, {1, 2}, 2},
         IntCase{"1\n2", "(I1)", 2, {1, 2}, 2},
