@@ -110,14 +110,17 @@ RecordReader::~RecordReader() = default;
 
 bool RecordReader::open(const std::string& path) {
   std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
-  auto fresh = std::make_unique<State>();
-  fresh->path = name;
+  s_ = std::make_unique<State>();  // a unit opened again forgets its previous file
+  s_->path = name;
   if (name.empty()) return false;
-  fresh->fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fresh->fd < 0) return false;
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (::fstat(fresh->fd, &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  s_ = std::move(fresh);
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  s_->fd = fd;
   return true;
 }
 

@@ -195,6 +195,11 @@ TEST(RecordControl, UnitsOpenOnlyWhatTheyShould) {
   ASSERT_TRUE(in.readLine(line));
   EXPECT_EQ(line, "abc");
   EXPECT_FALSE(in.readLine(line));
+  // a failed open leaves the unit closed, not on its previous file
+  ASSERT_TRUE(in.open(data));
+  EXPECT_FALSE(in.open(dir.path("missing")));
+  EXPECT_FALSE(in.isOpen());
+  EXPECT_THROW(in.readLine(line), RecordError);
 
   // an output is rewritten from its start
   std::string out = dir.put("out", "old contents that are longer\r\n");
