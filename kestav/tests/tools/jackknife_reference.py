@@ -13,6 +13,11 @@ GROUP5 = [  # X[v][actor][partner], diagonal ignored
     [[0, 3, 5, 2, 4], [4, 0, 6, 3, 5], [2, 2, 0, 1, 3], [5, 4, 6, 0, 2], [3, 1, 4, 2, 0]],
     [[0, 2, 4, 4, 1], [3, 0, 5, 2, 2], [1, 3, 0, 2, 4], [4, 5, 3, 0, 1], [2, 2, 5, 3, 0]],
 ]
+# The second group of the jack_study fixture, which comes first there.
+STUDY = [
+    [[0, 4, 2, 5, 3], [2, 0, 3, 4, 6], [5, 3, 0, 2, 2], [1, 6, 4, 0, 3], [4, 2, 5, 3, 0]],
+    [[0, 3, 3, 1, 5], [4, 0, 2, 6, 3], [2, 4, 0, 3, 1], [5, 1, 4, 0, 2], [3, 5, 2, 4, 0]],
+]
 GROUP4 = [
     [[0, 5, 2, 4], [3, 0, 6, 1], [4, 2, 0, 5], [1, 3, 4, 0]],
     [[0, 1, 3, 2], [4, 0, 2, 5], [3, 6, 0, 2], [2, 4, 1, 0]],
@@ -98,8 +103,13 @@ def jackknife(X, recip, label):
                 S = sum((x - e) ** 2 for x in pseudo)
                 D = S / (n - 1) ** 2
                 t = 0.0 if D < 1e-7 else e * (n / ((n - 1) * D)) ** 0.5
-                print(f"    {{\"{name}\", {r + 1}, {s + 1}, {e:.7g}, {S:.7g}, {t:.7g}}},")
+                # A t ratio this close to a rounding boundary of F10.4 could print
+                # either way in single precision.
+                tie = abs(abs(t) * 1e4 % 1 - 0.5) < 0.01
+                print(f"    {{\"{name}\", {r + 1}, {s + 1}, {e:.7g}, {S:.7g}, {t:.7g}}},"
+                      + (" // near a rounding boundary" if tie else ""))
 
 
 jackknife(GROUP5, 0, "GROUP5")
 jackknife(GROUP4, 1, "GROUP4")
+jackknife(STUDY, 0, "STUDY")
