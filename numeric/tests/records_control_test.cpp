@@ -168,6 +168,11 @@ TEST(RecordControl, OutputLines) {
   EXPECT_EQ(dir.get("out"), expected);
 }
 
+TEST(RecordControl, FormatsAreCompiledOncePerText) {
+  EXPECT_EQ(&compileFormat("(500F3.0)"), &compileFormat(std::string("(500F3.0)")));
+  EXPECT_NE(&compileFormat("(500F3.0)"), &compileFormat("(500F3.0) "));
+}
+
 TEST(RecordControl, ConsoleLinesEndInLineFeed) {
   ScratchDir dir;
   std::FILE* f = std::fopen(dir.path("console").c_str(), "wb");
