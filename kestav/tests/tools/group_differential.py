@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""Random round-robin studies against exact values derived from the definitions.
+
+Writes studies of one to three groups (the three input patterns, with and
+without self measures, drops, reversed variables, reciprocity or not, equal or
+unequal sizes) with their set and data files, runs kestav on each, and checks
+every group's dyadic and self means and every line of its variance partitioning
+block against values computed with exact fractions from the definitions of the
+means, the six mean products and the components (K c = m solved exactly). A
+printed value passes when it is the exact value rounded to its decimals; where
+the exact value lies within 1e-6 of a rounding tie, either neighbour passes,
+since the engine works in single precision.
+
+  group_differential.py KESTAV [FIRST_SEED [LAST_SEED]]
+
+Prints each failing study and exits 1 when there is one.
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+from fractions import Fraction as F
+
+SMALL = F(1, 100000)
+
+
+def solve(K, m):
+    n = len(m)
+    A = [row[:] + [m[i]] for i, row in enumerate(K)]
+    for c in range(n):
+        p = next(r for r in range(c, n) if A[r][c] != 0)
+        A[c], A[p] = A[p], A[c]
+        for r in range(n):
+            if r != c:
+                f = A[r][c] / A[c][c]
+                A[r] = [x - f * y for x, y in zip(A[r], A[c])]
+    return [A[i][n] / A[i][i] for i in range(n)]
+
+
+def study(seed):
+    """A random study: its set and data records and what the engine must find."""
+    rnd = random.Random(seed)
+    V, G = rnd.randint(1, 3), rnd.randint(1, 3)
+    pattern, selfm, recip = rnd.randint(0, 2), rnd.randint(0, 1), rnd.randint(0, 1)
+    rev = [rnd.randint(0, 1) for _ in range(V)]
+    limit = 8
+    smallest = 4 if recip == 0 else 3
+    drop, equal = rnd.randint(0, 1), rnd.randint(0, 1)
+    if equal:
+        sizes = [rnd.randint(smallest + drop, 8)] * G
+    else:
+        sizes = [rnd.randint(smallest + drop, 8) for _ in range(G)]
+    keeps = []
+    for full in sizes:
+        k = [1] * full
+        if drop:
+            for i in rnd.sample(range(full), min(rnd.randint(0, 2), full - smallest)):
+                k[i] = 0
+        keeps.append(k)
+    dropped = sum(k.count(0) for k in keeps)
+    signal = 1 if dropped else 0
+    if not signal:
+        keeps = [[1] * s for s in sizes]
+    revopt = 1 if any(rev) else 0
+    rec = "%2d%2d%3d%1d%1d%1d%1d%2d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d%3d" % (
+        sizes[0] if equal else 0, V, G, 0, pattern, 1, 0, 0, selfm, 0, 0, 0, 0, 0, 0,
+        recip, revopt, signal, dropped)
+    setf = ["RANDOM STUDY %d" % seed, rec]
+    if not equal:
+        setf.append("".join("%2d " % s for s in sizes).rstrip())
+    setf.append("".join("%10s" % ("VAR%d" % (v + 1)) for v in range(V)))
+    if revopt:
+        setf.append("%5d" % limit + "".join(str(r) for r in rev))
+    setf.append("(%dF3.0)" % (V if pattern == 0 else 20))
+    if signal:
+        setf += ["".join(str(x) for x in k) for k in keeps]
+    data, scores = [], []
+    for full in sizes:
+        X = [[[rnd.randint(1, 7) for _ in range(full)] for _ in range(full)] for _ in range(V)]
+        scores.append(X)
+        for a in range(full):
+            if pattern == 0:
+                for p in range(full):
+                    if p != a or selfm:
+                        data.append("".join("%3d" % X[v][a][p] for v in range(V)))
+                continue
+            vals = [0] * (V * full)
+            for p in range(full):
+                for v in range(V):
+                    if p != a or selfm:
+                        vals[V * p + v if pattern == 1 else full * v + p] = X[v][a][p]
+            for i in range(0, len(vals), 20):
+                data.append("".join("%3d" % x for x in vals[i:i + 20]))
+    return dict(V=V, selfm=selfm, recip=recip, rev=rev, limit=limit, keeps=keeps,
+                pattern=pattern, scores=scores, setf=setf, data=data)
+
+
+def expected(s):
+    """Per group: the blocks of exact values the report must show."""
+    V = s['V']
+    groups = []
+    for keep, raw in zip(s['keeps'], s['scores']):
+        idx = [i for i, k in enumerate(keep) if k == 1]
+        n = len(idx)
+        X = [[[F(raw[v][a][p]) for p in idx] for a in idx] for v in range(V)]
+        for v in range(V):
+            for i in range(n):
+                if not s['selfm']:
+                    X[v][i][i] = F(0)
+            if s['rev'][v]:
+                X[v] = [[s['limit'] - x for x in row] for row in X[v]]
+        R = [[sum(X[k][i][j] for j in range(n) if j != i) / (n - 1) for i in range(n)]
+             for k in range(V)]
+        C = [[sum(X[k][i][j] for i in range(n) if i != j) / (n - 1) for j in range(n)]
+             for k in range(V)]
+        M = [sum(X[k][i][j] for i in range(n) for j in range(n) if i != j) / (n * (n - 1))
+             for k in range(V)]
+        S = [sum(X[k][i][i] for i in range(n)) / n for k in range(V)]
+        a = F(n - 1)
+        b = a * n - 1
+        K = [[1, -1 / a, -1 / a, 1 / a**2, 1 / a, -1 / a**2],
+             [-1 / a, 1, 1 / a**2, -1 / a, -1 / a**2, 1 / a],
+             [-1 / a, 1 / a**2, 1, -1 / a, -1 / a**2, 1 / a],
+             [1 / a**2, -1 / a, -1 / a, 1, 1 / a, -1 / a**2],
+             [a * a / b, -a / b, -a / b, a * a / b, 1, -1 / b],
+             [-a / b, a * a / b, a * a / b, -a / b, -1 / b, 1]]
+        if s['recip'] == 1:
+            for i in range(5):
+                K[i][5] = F(0)
+        k1, k2, k3 = F((n - 1)**2, n * (n - 2)), F(n - 1, n * (n - 2)), F(n - 1, n - 2)
+        blocks = {'MEANS FOR THE DYADIC VARIABLES': [M]}
+        if s['selfm']:
+            blocks['MEANS FOR THE SELF MEASURES'] = [S]
+        absolute, relative, reliability, reciprocity, selfc = [], [], [], [], []
+        for k in range(V):
+            d, e = n - 1, n * (n - 1) - 1
+            m = [sum((R[k][i] - M[k]) * (R[k][i] - M[k]) for i in range(n)) / d,
+                 sum((R[k][i] - M[k]) * (C[k][i] - M[k]) for i in range(n)) / d,
+                 sum((C[k][i] - M[k]) * (R[k][i] - M[k]) for i in range(n)) / d,
+                 sum((C[k][i] - M[k]) * (C[k][i] - M[k]) for i in range(n)) / d,
+                 sum((X[k][i][j] - M[k])**2 for i in range(n) for j in range(n) if i != j) / e,
+                 sum((X[k][i][j] - M[k]) * (X[k][j][i] - M[k])
+                     for i in range(n) for j in range(n) if i != j) / e]
+            c = solve(K, m)
+            A, P, RR, AP, RP = c[0], c[3], c[4], c[2], (c[5] if s['recip'] != 1 else F(0))
+            absolute.append([A, P, RR])
+            shares = [max(x, 0) for x in (A, P, RR)]
+            total = sum(shares)
+            relative.append([x / total if total else F(0) for x in shares])
+            err = RR * (n - 1) / ((n - 2) * n) + RP / ((n - 2) * n)
+            reliability.append([x / (x + err) if x > SMALL and x + err != 0 else F(0)
+                                for x in (A, P)])
+            rap = AP / (A * P) ** 0.5 if A > SMALL and P > SMALL else 0
+            rrr = RP / RR if RR > SMALL else F(0)
+            reciprocity.append([max(-1, min(1, float(rap))), max(-1, min(1, rrr))])
+            if s['selfm']:
+                SS = sum((X[k][i][i] - S[k])**2 for i in range(n)) / (n - 1)
+                SA = sum(X[k][i][i] * (k1 * R[k][i] + k2 * C[k][i] - k3 * M[k])
+                         for i in range(n)) / (n - 1)
+                SP = sum(X[k][i][i] * (k1 * C[k][i] + k2 * R[k][i] - k3 * M[k])
+                         for i in range(n)) / (n - 1)
+                if SS > SMALL:
+                    ra = float(SA) / (float(SS) * float(A)) ** 0.5 if A >= SMALL else 0
+                    rp = float(SP) / (float(SS) * float(P)) ** 0.5 if P >= SMALL else 0
+                    selfc.append([max(-1, min(1, ra)), max(-1, min(1, rp))])
+        blocks['ABSOLUTE VARIANCE PARTITIONING'] = absolute
+        blocks['RELATIVE VARIANCE PARTITIONING'] = relative
+        blocks['RELIABILITY OF EFFECT ESTIMATES'] = reliability
+        blocks['RECIPROCITY CORRELATIONS'] = reciprocity
+        if selfc:
+            blocks['SELF CORRELATIONS'] = selfc
+        groups.append(blocks)
+    return groups
+
+
+def printed_blocks(lines):
+    """The numbers of each block of a group section, one list per row line."""
+    blocks, name = {}, None
+    for line in lines:
+        text = line.strip()
+        if text in ('MEANS FOR THE DYADIC VARIABLES', 'MEANS FOR THE SELF MEASURES',
+                    'ABSOLUTE VARIANCE PARTITIONING', 'RELATIVE VARIANCE PARTITIONING',
+                    'RELIABILITY OF EFFECT ESTIMATES', 'RECIPROCITY CORRELATIONS',
+                    'SELF CORRELATIONS'):
+            name = text
+            blocks[name] = []
+        elif name and re.search(r'-?\d+\.\d+', line) and 'BASED ON' not in line:
+            blocks[name].append(re.findall(r'-?\d+\.\d+', line))
+        elif name and not text and blocks[name]:
+            name = None
+    return blocks
+
+
+def agrees(printed, exact):
+    decimals = len(printed.split('.')[1])
+    unit = F(1, 10**decimals)
+    value = F(printed)
+    exact = F(exact)
+    if abs(value - exact) <= unit / 2:
+        return True
+    # Near a rounding tie the single-precision value may fall on either side.
+    return abs(abs(value - exact) - unit / 2) < F(1, 10**6)
+
+
+def check(kestav, seed, workdir):
+    s = study(seed)
+    d = os.path.join(workdir, str(seed))
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, 's.set'), 'w') as f:
+        f.write('\n'.join(s['setf']) + '\n')
+    with open(os.path.join(d, 's.dat'), 'w') as f:
+        f.write('\n'.join(s['data']) + '\n')
+    with open(os.path.join(d, 'QJ.IST'), 'w') as f:
+        f.write('s.set\ns.dat\ns.out\n')
+    rc = subprocess.run([kestav], cwd=d, capture_output=True).returncode
+    if rc != 0:
+        return ['exit status %d' % rc]
+    with open(os.path.join(d, 's.out'), newline='') as f:
+        out = f.read().split('\r\n')
+    sections, current = [], None
+    for line in out:
+        if 'GROUP BEING PROCESSED:' in line:
+            current = []
+            sections.append(current)
+        elif 'END OF INPUT SETUP' in line and len(s['keeps']) > 1:
+            current = None  # one group: its results stand in the summary
+        elif current is not None:
+            current.append(line)
+    faults = []
+    for g, (want, lines) in enumerate(zip(expected(s), sections), 1):
+        got = printed_blocks(lines)
+        for block, rows in want.items():
+            if len(got.get(block, [])) != len(rows):
+                faults.append('group %d %s: %d rows, expected %d'
+                              % (g, block, len(got.get(block, [])), len(rows)))
+                continue
+            for row, (p, e) in enumerate(zip(got[block], rows), 1):
+                if len(p) != len(e) or not all(agrees(x, y) for x, y in zip(p, e)):
+                    faults.append('group %d %s row %d: %s, exact %s'
+                                  % (g, block, row, p, [round(float(y), 5) for y in e]))
+    return faults
+
+
+def main():
+    kestav = os.path.abspath(sys.argv[1])
+    first = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    last = int(sys.argv[3]) if len(sys.argv) > 3 else first + 100
+    failing = 0
+    with tempfile.TemporaryDirectory() as workdir:
+        for seed in range(first, last):
+            faults = check(kestav, seed, workdir)
+            if faults:
+                failing += 1
+                print('study %d:' % seed)
+                for fault in faults:
+                    print('   ' + fault)
+    print('%d of %d studies disagree' % (failing, last - first))
+    return 1 if failing else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
