@@ -2,11 +2,13 @@
 """Random round-robin studies against exact values derived from the definitions.
 
 Writes studies of one to three groups (the three input patterns, with and
-without self measures, drops, reversed variables, reciprocity or not, equal or
-unequal sizes) with their set and data files, runs kestav on each, and checks
-every group's dyadic and self means and every line of its variance partitioning
-block against values computed with exact fractions from the definitions of the
-means, the six mean products and the components (K c = m solved exactly). A
+without self measures, personality values in the person record or under their
+own format records, drops, reversed variables, reciprocity or not, equal or
+unequal sizes, a Dyad file whose first group has blank self records) with their
+set and data files, runs kestav on each, and checks every group's dyadic, self
+and personality means and every line of its variance partitioning block against
+values computed with exact fractions from the definitions of the means, the six
+mean products and the components (K c = m solved exactly). A
 printed value passes when it is the exact value rounded to its decimals; where
 the exact value lies within 1e-6 of a rounding tie, either neighbour passes,
 since the engine works in single precision.
@@ -44,6 +46,14 @@ def study(seed):
     rnd = random.Random(seed)
     V, G = rnd.randint(1, 3), rnd.randint(1, 3)
     pattern, selfm, recip = rnd.randint(0, 2), rnd.randint(0, 1), rnd.randint(0, 1)
+    # Person patterns may carry personality values, in one read or under their own
+    # format records; a Dyad file may hold nothing but blanks in its first group's
+    # self records, which turns self measures off for the run.
+    psignal = rnd.randint(0, 2) if pattern else 0
+    Q = rnd.randint(0, 2) if psignal else 0
+    frt = rnd.choice([0, 1, 2, 3])
+    separate = psignal != 0 and frt in (2, 3)
+    blank_self = pattern == 0 and selfm == 1 and rnd.randint(0, 3) == 0
     rev = [rnd.randint(0, 1) for _ in range(V)]
     limit = 8
     smallest = 4 if recip == 0 else 3
@@ -65,43 +75,66 @@ def study(seed):
         keeps = [[1] * s for s in sizes]
     revopt = 1 if any(rev) else 0
     rec = "%2d%2d%3d%1d%1d%1d%1d%2d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d%3d" % (
-        sizes[0] if equal else 0, V, G, 0, pattern, 1, 0, 0, selfm, 0, 0, 0, 0, 0, 0,
+        sizes[0] if equal else 0, V, G, 0, pattern, 1, psignal, Q, selfm, 0, frt, 0, 0, 0, 0,
         recip, revopt, signal, dropped)
     setf = ["RANDOM STUDY %d" % seed, rec]
     if not equal:
         setf.append("".join("%2d " % s for s in sizes).rstrip())
     setf.append("".join("%10s" % ("VAR%d" % (v + 1)) for v in range(V)))
+    if psignal:
+        setf.append("".join("%10s" % ("PERS%d" % (q + 1)) for q in range(Q)))
     if revopt:
         setf.append("%5d" % limit + "".join(str(r) for r in rev))
-    setf.append("(%dF3.0)" % (V if pattern == 0 else 20))
-    if signal:
-        setf += ["".join(str(x) for x in k) for k in keeps]
-    data, scores = [], []
-    for full in sizes:
+    for g, k in enumerate(keeps, 1):
+        if g == 1 or frt not in (0, 2):
+            setf.append("(%dF3.0)" % (V if pattern == 0 else 20))
+            if (g == 1 and frt == 2) or frt == 3:
+                setf.append("(20F3.0)")
+        if signal:
+            setf.append("".join(str(x) for x in k))
+
+    def lines(vals):
+        return ["".join("%3d" % x for x in vals[i:i + 20])
+                for i in range(0, max(len(vals), 1), 20)]
+
+    data, scores, personality = [], [], []
+    for g, full in enumerate(sizes, 1):
         X = [[[rnd.randint(1, 7) for _ in range(full)] for _ in range(full)] for _ in range(V)]
+        I = [[rnd.randint(1, 9) for _ in range(Q)] for _ in range(full)]
+        if blank_self and g == 1:
+            for v in range(V):
+                for a in range(full):
+                    X[v][a][a] = 0
         scores.append(X)
+        personality.append(I)
         for a in range(full):
             if pattern == 0:
                 for p in range(full):
                     if p != a or selfm:
-                        data.append("".join("%3d" % X[v][a][p] for v in range(V)))
+                        data.append("".join("%3d" % X[v][a][p] if X[v][a][p] else "   "
+                                            for v in range(V)))
                 continue
             vals = [0] * (V * full)
             for p in range(full):
                 for v in range(V):
                     if p != a or selfm:
                         vals[V * p + v if pattern == 1 else full * v + p] = X[v][a][p]
-            for i in range(0, len(vals), 20):
-                data.append("".join("%3d" % x for x in vals[i:i + 20]))
-    return dict(V=V, selfm=selfm, recip=recip, rev=rev, limit=limit, keeps=keeps,
-                pattern=pattern, scores=scores, setf=setf, data=data)
+            if not separate:
+                data += lines(I[a] + vals if psignal == 1 else vals + I[a])
+            elif psignal == 1:
+                data += lines(I[a]) + lines(vals)
+            else:
+                data += lines(vals) + lines(I[a])
+    return dict(V=V, Q=Q, selfm=0 if blank_self else selfm, recip=recip, rev=rev,
+                limit=limit, keeps=keeps, pattern=pattern, scores=scores,
+                personality=personality, setf=setf, data=data)
 
 
 def expected(s):
     """Per group: the blocks of exact values the report must show."""
     V = s['V']
     groups = []
-    for keep, raw in zip(s['keeps'], s['scores']):
+    for keep, raw, pers in zip(s['keeps'], s['scores'], s['personality']):
         idx = [i for i, k in enumerate(keep) if k == 1]
         n = len(idx)
         X = [[[F(raw[v][a][p]) for p in idx] for a in idx] for v in range(V)]
@@ -133,6 +166,9 @@ def expected(s):
         blocks = {'MEANS FOR THE DYADIC VARIABLES': [M]}
         if s['selfm']:
             blocks['MEANS FOR THE SELF MEASURES'] = [S]
+        if s['Q']:
+            blocks['MEANS FOR THE PERSONALITY VARIABLES'] = [
+                [sum(F(pers[i][q]) for i in idx) / n for q in range(s['Q'])]]
         absolute, relative, reliability, reciprocity, selfc = [], [], [], [], []
         for k in range(V):
             d, e = n - 1, n * (n - 1) - 1
@@ -181,6 +217,7 @@ def printed_blocks(lines):
     for line in lines:
         text = line.strip()
         if text in ('MEANS FOR THE DYADIC VARIABLES', 'MEANS FOR THE SELF MEASURES',
+                    'MEANS FOR THE PERSONALITY VARIABLES',
                     'ABSOLUTE VARIANCE PARTITIONING', 'RELATIVE VARIANCE PARTITIONING',
                     'RELIABILITY OF EFFECT ESTIMATES', 'RECIPROCITY CORRELATIONS',
                     'SELF CORRELATIONS'):
@@ -231,6 +268,9 @@ def check(kestav, seed, workdir):
     faults = []
     for g, (want, lines) in enumerate(zip(expected(s), sections), 1):
         got = printed_blocks(lines)
+        for block in got:
+            if block not in want:
+                faults.append('group %d: %s printed' % (g, block))
         for block, rows in want.items():
             if len(got.get(block, [])) != len(rows):
                 faults.append('group %d %s: %d rows, expected %d'
