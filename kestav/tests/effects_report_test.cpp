@@ -18,9 +18,12 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-std::vector<std::string> fixtureLines(const std::string& name) {
+std::string fixtureText(const std::string& name) {
   std::ifstream f(fs::path(KESTAV_FIXTURES) / name, std::ios::binary);
-  return EngineDir::splitLines(std::string(std::istreambuf_iterator<char>(f), {}));
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+std::vector<std::string> fixtureLines(const std::string& name) {
+  return EngineDir::splitLines(fixtureText(name));
 }
 
 // The set file of a fixture with the problem record's ActorPartnerOption and
@@ -85,19 +88,29 @@ TEST(EffectTables, PrintedAsTheOptionsAsk) {
       {'4', '3', "          RAW DATA", "effects_print_ap4.expected"},
       // Marginal means, effects as deviations, relationship effects only.
       {'3', '2', "          MARGINAL MEANS", "effects_print_ap3.expected"},
+      // Marginal means and cell scores only.
+      {'1', '1', "          MARGINAL MEANS", "effects_print_ap1.expected"},
+      // The effects alone.
+      {'2', '0', "          EFFECT ESTIMATES", "effects_print_ap2.expected"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("options ") + c.actorPartner + c.interaction);
-    std::string data;
-    {
-      std::ifstream f(fs::path(KESTAV_FIXTURES) / "effects_print.dat", std::ios::binary);
-      data.assign(std::istreambuf_iterator<char>(f), {});
-    }
-    SetFileRun run(withOptions("effects_print.set", c.actorPartner, c.interaction), data);
+    SetFileRun run(withOptions("effects_print.set", c.actorPartner, c.interaction),
+                   fixtureText("effects_print.dat"));
     EXPECT_EQ(run.result.status, 0) << run.result.errors;
     EXPECT_THAT(groupTables(run.report, c.firstHeading),
                 ElementsAreArray(fixtureLines(c.expected)));
   }
+}
+
+TEST(EffectTables, NoneWithoutTheOptions) {
+  SetFileRun run(withOptions("effects_print.set", '0', '0'), fixtureText("effects_print.dat"));
+  EXPECT_EQ(run.result.status, 0) << run.result.errors;
+  for (const char* heading :
+       {"          MARGINAL MEANS", "          RAW DATA", "          EFFECT ESTIMATES",
+        "          INTERACTION EFFECT ESTIMATES"})
+    EXPECT_EQ(std::find(run.report.begin(), run.report.end(), heading), run.report.end())
+        << heading;
 }
 
 TEST(EffectTables, GroupMeansAddedForPrintingOnly) {

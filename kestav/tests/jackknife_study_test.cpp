@@ -52,8 +52,9 @@ TEST(JackknifeStudy, GroupAndPooledTTables) {
     SCOPED_TRACE("kind " + std::to_string(k + 1));
     const std::size_t first = tables[k].first + 1;
     ASSERT_LE(first + 4, report.size());
-    EXPECT_THAT(std::vector<std::string>(report.begin() + long(first), report.begin() + long(first + 4)),
-                ElementsAreArray(tableLines(names, names, expected[k])));
+    EXPECT_THAT(
+        std::vector<std::string>(report.begin() + long(first), report.begin() + long(first + 4)),
+        ElementsAreArray(tableLines(names, names, expected[k])));
   }
 }
 

@@ -95,7 +95,8 @@ std::vector<std::string> dyadLines(int N, int group, const std::string& name) {
   std::vector<std::string> lines = {"", std::string(19, ' ') + name,
                                     "  GROUP" + std::string(16, ' ') + "PARTNER"};
   std::string numbers = "    ACTOR    ";
-  for (int j = 1; j <= std::min(N, 13); ++j) numbers += fmt("%2.0f", j) + (j < 13 && j < N ? "      " : "");
+  for (int j = 1; j <= std::min(N, 13); ++j)
+    numbers += fmt("%2.0f", j) + (j < 13 && j < N ? "      " : "");
   lines.push_back(numbers);
   if (N >= 13) {
     std::string second = N > 13 ? "       " : "";  // blanks only before a number

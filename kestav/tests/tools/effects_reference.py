@@ -10,7 +10,9 @@ effects_print: one group of five, two dyadic variables, no self measures but
                values on the diagonal of the data; the report from the person and
                dyad tables on, with effects plus group means and all cell tables
                (effects_print_ap4.expected), and with marginal means, effects and
-               interaction effects (effects_print_ap3.expected).
+               interaction effects (effects_print_ap3.expected), with marginal
+               means and cell scores (effects_print_ap1.expected), and with the
+               effects alone (effects_print_ap2.expected).
 
 Data are drawn with a fixed seed, redrawn until no printed value lies near 0 (a
 value that prints as zero would carry the sign of its rounding error).
@@ -163,6 +165,11 @@ def print_study(rng):
            ["", "", "          EFFECT ESTIMATES"] + outs(n, V, 1, A, P, nm) +
            ["", "", "          INTERACTION EFFECT ESTIMATES"] + outer(n, V, 1, relation, nm))
     write("effects_print_ap3.expected", ap3)
+    ap1 = (["", "", "          MARGINAL MEANS"] + outs(n, V, 1, R, C, nm) +
+           ["", "", "          RAW DATA"] + outer(n, V, 1, lambda i, j, v: X[v][i][j], nm))
+    write("effects_print_ap1.expected", ap1)
+    ap2 = ["", "", "          EFFECT ESTIMATES"] + outs(n, V, 1, A, P, nm)
+    write("effects_print_ap2.expected", ap2)
 
 
 if __name__ == "__main__":
