@@ -5,7 +5,8 @@ Writes studies of one to three groups (the three input patterns, with and
 without self measures, personality values in the person record or under their
 own format records, drops, reversed variables, reciprocity or not, equal or
 unequal sizes, a Dyad file whose first group has blank self records) with their
-set and data files, runs kestav on each, and checks every group's dyadic, self
+set and data files, runs kestav on each, checks that it reads every record of
+both files once and reaches its end, and checks every group's dyadic, self
 and personality means and every line of its variance partitioning block against
 values computed with exact fractions from the definitions of the means, the six
 mean products and the components (K c = m solved exactly). A
@@ -266,6 +267,13 @@ def check(kestav, seed, workdir):
         elif current is not None:
             current.append(line)
     faults = []
+    # Every record is read, and none twice: no warning of records left over.
+    if any('STILL REMAIN' in line for line in out):
+        faults.append('records left over')
+    if not any('END OF PROCESSING FOR' in line for line in out):
+        faults.append('no end of processing line')
+    if len(sections) != len(s['keeps']):
+        faults.append('%d groups processed' % len(sections))
     for g, (want, lines) in enumerate(zip(expected(s), sections), 1):
         got = printed_blocks(lines)
         for block in got:
