@@ -38,8 +38,8 @@ std::vector<std::string> withOptions(const std::string& set, char actorPartner, 
 struct IdRun {
   EngineDir dir;
   EngineDir::Result result;
-  explicit IdRun(char option) {
-    dir.writeLines("s.set", withOptions("effects_id.set", option, '0'));
+  explicit IdRun(char option, char interaction = '0') {
+    dir.writeLines("s.set", withOptions("effects_id.set", option, interaction));
     dir.copyFixture("effects_id.dat", "d.dat");
     dir.write("QJ.IST", "s.set\nd.dat\nr.out\nid.txt\n");
     result = dir.run();
@@ -66,6 +66,24 @@ TEST(IndividualDifferences, RecordsOfEveryPersonInGroupOrder) {
     EXPECT_EQ(report.find("\r\n          EFFECT ESTIMATES\r\n"), std::string::npos);
     EXPECT_EQ(report.find("\r\n          MARGINAL MEANS\r\n"), std::string::npos);
   }
+}
+
+TEST(EffectTables, RelationshipEffectsOfSelfMeasuresOnTheDiagonal) {
+  // With self data the diagonal holds the self measure less the person's effects
+  // and the group mean; the individual differences file is written beside them.
+  IdRun run('5', '2');
+  EXPECT_EQ(run.result.status, 0) << run.result.errors;
+  EXPECT_THAT(run.dir.lines("id.txt"),
+              ElementsAreArray(fixtureLines("effects_id_deviated.expected")));
+  const auto report = run.dir.lines("r.out");
+  std::vector<std::string> tables;
+  const std::size_t perGroup = 3 + 7 * (4 + 5);  // heading, then 7 tables of 5 actors
+  for (std::size_t i = 0; i < report.size(); ++i)
+    if (report[i] == "          INTERACTION EFFECT ESTIMATES" && i >= 2 &&
+        i - 2 + perGroup <= report.size())
+      tables.insert(tables.end(), report.begin() + long(i - 2),
+                    report.begin() + long(i - 2 + perGroup));
+  EXPECT_THAT(tables, ElementsAreArray(fixtureLines("effects_id_interaction.expected")));
 }
 
 // The report from the first line of the group's tables to the end of the group.

@@ -77,7 +77,9 @@ def id_study(rng):
             vals = [x for row in A + P for x in row]
             vals += [X[v][i][i] - S[v] for v in range(V) for i in range(n)]
             vals += [I[i][p] - Im[p] for p in range(Q) for i in range(n)]
-            ok = ok and not near_zero(vals, 4)
+            relation = [X[v][i][j] - A[i][v] - P[j][v] - M[v]
+                        for v in range(V) for i in range(n) for j in range(n)]
+            ok = ok and not near_zero(vals, 4) and not near_zero(relation, 3)
         if ok:
             break
     dyadic = ["LIKING", "TRUST", "RESPECT", "HELP", "WARMTH", "HUMOUR", "TALK"]
@@ -110,6 +112,14 @@ def id_study(rng):
                         lines.append(f"{g:4d}{i + 1:3d}{record:3d} {kind}" +
                                      "".join(" " + f(x, 10, 4) for x in values[first:first + 6]))
         write(f"effects_id_{name}.expected", lines)
+    # With InteractionOption 2 as well: the relationship effects of each group, the
+    # diagonal (self measure less the effects and the mean) included.
+    lines = []
+    for g, (X, I) in enumerate(groups, start=1):
+        _, _, M, A, P = analyse(X, n, V)
+        lines += ["", "", "          INTERACTION EFFECT ESTIMATES"]
+        lines += outer(n, V, g, lambda i, j, v: X[v][i][j] - A[i][v] - P[j][v] - M[v], dyadic)
+    write("effects_id_interaction.expected", lines)
     write("effects_id.set", setf)
     write("effects_id.dat", data)
 
