@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "kestav/self_regression.h"
 #include "matrix_test_support.h"
 
@@ -116,6 +119,71 @@ TEST(SelfRegression, ConstructResultsToFilePrintsNothingAndWritesResidualRecords
   const auto records = files.results();
   ASSERT_FALSE(records.empty());
   for (const std::string& r : records) EXPECT_EQ(r.substr(6, 2), "S'") << r;
+}
+
+// The covariance matrix printed under the first heading `title` from line `from`
+// on: rows of a name in 10 columns and values in F10.4 after two blanks each.
+std::vector<std::vector<double>> printedCovariances(const std::vector<std::string>& report,
+                                                    std::size_t from, const std::string& title,
+                                                    int size) {
+  auto at = std::find(report.begin() + long(from), report.end(), title);
+  at = std::find(at, report.end(), "        COVARIANCE MATRIX");
+  std::vector<std::vector<double>> rows;
+  if (report.end() - at < 3 + size) return rows;
+  for (int r = 0; r < size; ++r) {
+    const std::string& line = *(at + 3 + r);
+    std::vector<double> row;
+    for (int c = 0; c < size; ++c) row.push_back(std::stod(line.substr(15 + 12 * c, 10)));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(SelfRegression, GroupAndSummaryWeightsFromTheMatricesTheyFollow) {
+  // The example study with technical output: in the first group and in the summary
+  // the weights printed agree with those computed from the printed AA, PP, AP, SA
+  // and SP (to the rounding of their four decimals).
+  EngineDir dir;
+  const fs::path example = fs::path(KESTAV_FIXTURES) / "../../../examples/roundrobin";
+  fs::copy_file(example / "study.dat", dir / "study.dat");
+  fs::copy_file(example / "study.set", dir / "example.set");
+  std::vector<std::string> records = EngineDir::splitLines(dir.read("example.set"));
+  records[1][14] = '1';  // technical output
+  dir.writeLines("study.set", records);
+  dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out"});
+  ASSERT_EQ(dir.run().status, 0);
+  const auto report = dir.lines("study.out");
+
+  const auto first = std::find(report.begin(), report.end(),
+                               "                     GROUP BEING PROCESSED:   1");
+  const auto summary = std::find(report.begin(), report.end(), "     RESULTS FOR THE   3 GROUPS");
+  for (auto pass : {first, summary}) {
+    ASSERT_NE(pass, report.end());
+    const std::size_t from = std::size_t(pass - report.begin());
+    SCOPED_TRACE(*pass);
+    const auto AA = printedCovariances(report, from, "            ACTOR BY ACTOR ", 3);
+    const auto PP = printedCovariances(report, from, "            PARTNER BY PARTNER", 3);
+    const auto AP = printedCovariances(report, from, "            ACTOR(ROW) BY PARTNER(COLUMN)", 3);
+    const auto SA =
+        printedCovariances(report, from, "            SELF MEASURE(ROW) BY ACTOR(COLUMN)", 3);
+    const auto SP =
+        printedCovariances(report, from, "            SELF MEASURE(ROW) BY PARTNER(COLUMN)", 3);
+    ASSERT_EQ(SP.size(), 3u);
+    auto weights = std::find(report.begin() + long(from), report.end(),
+                             "       VARIABLE       ACTOR     PARTNER ");
+    ASSERT_NE(weights, report.end());
+    for (int v = 0; v < 3; ++v) {
+      double va = AA[v][v], vp = PP[v][v], c = AP[v][v];
+      if (va <= 0.0001) va = 1e9;
+      if (vp <= 0.0001) vp = 1e9;
+      if (c * c / (va * vp) >= 1) c = 0;
+      const double wa = (SA[v][v] - c * SP[v][v] / vp) / (va - c * c / vp);
+      const double wp = (SP[v][v] - c * SA[v][v] / va) / (vp - c * c / va);
+      const std::string& line = *(weights + 1 + v);
+      EXPECT_NEAR(std::stod(line.substr(15, 12)), wa, 0.01 * std::max(1.0, std::fabs(wa))) << line;
+      EXPECT_NEAR(std::stod(line.substr(27, 12)), wp, 0.01 * std::max(1.0, std::fabs(wp))) << line;
+    }
+  }
 }
 
 }  // namespace
