@@ -131,6 +131,28 @@ TEST(EffectTables, NoneWithoutTheOptions) {
         << heading;
 }
 
+TEST(EffectTables, DyadDataWithoutSelfMeasuresShowZeroOnTheDiagonal) {
+  // Four persons, one variable, a record per actor and partner, none for the self:
+  // actor a gives partner p the score 10 a + p.
+  std::string data;
+  for (int a = 1; a <= 4; ++a)
+    for (int p = 1; p <= 4; ++p)
+      if (p != a) data += std::to_string(10 * a + p) + "\n";
+  SetFileRun run({"DYAD DATA WITHOUT SELF MEASURES", " 4 1  10000 00000 001000  0", "     SCORE",
+                  "(F3.0)"},
+                 data);
+  EXPECT_EQ(run.result.status, 0) << run.result.errors;
+  EXPECT_THAT(groupTables(run.report, "          RAW DATA"),
+              ElementsAreArray({"", "", "          RAW DATA", "",
+                                "                        SCORE",
+                                "  GROUP                PARTNER",
+                                "    ACTOR     1       2       3       4",
+                                "    1  1   0.000  12.000  13.000  14.000",
+                                "    1  2  21.000   0.000  23.000  24.000",
+                                "    1  3  31.000  32.000   0.000  34.000",
+                                "    1  4  41.000  42.000  43.000   0.000"}));
+}
+
 TEST(EffectTables, GroupMeansAddedForPrintingOnly) {
   // The effects that the covariances are formed from stay deviations, bit for bit
   // the same as when they are printed as deviations.
