@@ -2,6 +2,7 @@
 // DROCO gives out at the level of the variables and of the constructs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kestav/construct_matrices.h"
@@ -168,6 +169,43 @@ TEST(DROCO, SingleConstructAtTechnicalOutput) {
       tableLines({"C1"}, {"C1"}, {{0.5}}),  // over the stable actor and partner variances 1
   });
   EXPECT_EQ(files.report(), expected);
+}
+
+// One construct of two indicators, by kind: the pooled heading is left out only for
+// kinds 1, 2 and 4; with univariate output only kinds 7 and 8 print at all.
+TEST(DROCO, SingleConstructHeadingAndOutputByKind) {
+  struct Case {
+    int kind, technical;
+    bool heading, printed;
+  };
+  const Case cases[] = {
+      {1, 0, false, true},  {2, 0, false, true}, {3, 0, true, true},  {4, 0, false, true},
+      {5, 0, true, true},   {9, 0, true, true},  {10, 0, true, true}, {11, 0, true, true},
+      {13, 0, true, true},  {7, 0, true, true},  {8, 0, true, true},  {12, 0, true, true},
+      {12, 8, false, false}, {13, 9, false, false}, {5, 8, false, false}, {8, 9, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " T " + std::to_string(c.technical));
+    MatrixFiles files;
+    Problem p;
+    setVariables(p, 2, {1, 1}, {1, 2});
+    kestav_test::setPersonality(p, 1);
+    p.OutputOption = c.technical < 8 ? 3 : 1;
+    p.TechnicalOption = c.technical;
+    MatrixReports reports(p, files.units);
+    const bool personalityRows = c.kind == 7 || c.kind == 8 || c.kind == 12;
+    numeric::Matrix20 M, T;
+    fill(M, {{4, 1}, {1, 2}});
+    const float v[] = {4, 2};
+    const Name* names = p.DyadicNames.data();
+    const Name* rows = personalityRows ? p.PersonalityNames.data() : names;
+    DROCO(reports, M, v, v, T, names, rows, 2, personalityRows ? 1 : 2, 0, c.kind);
+    const auto lines = files.report();
+    const bool heading = std::find(lines.begin(), lines.end(),
+                                   "        RESULTS POOLED ACROSS REPLICATIONS") != lines.end();
+    EXPECT_EQ(heading, c.heading);
+    EXPECT_EQ(!lines.empty(), c.printed);
+  }
 }
 
 TEST(DROCO, UnivariateOutputGivesOnlyPersonalityByEffects) {
