@@ -33,6 +33,7 @@ bool Form::Close() {
 
 void Form::setFocusedControl(Control* control) {
   focused_ = control;
+  ++focusRequests_;
   changed();
 }
 

@@ -29,6 +29,9 @@ class Form : public Control {
 
   Control* focusedControl() const { return focused_; }
   void setFocusedControl(Control* control);
+  // Counts focus requests, so that a view gives the focus again to a control
+  // that asked for it before and lost it to the user since.
+  int focusRequests() const { return focusRequests_; }
 
   std::function<void(TCloseAction&)> OnClose;
 
@@ -41,6 +44,7 @@ class Form : public Control {
   bool mainForm_;
   bool closed_ = false;
   Control* focused_ = nullptr;
+  int focusRequests_ = 0;
 };
 
 }  // namespace ctl

@@ -337,9 +337,9 @@ void FormBinder::sync() {
   if (!w) return;
   w->setWindowTitle(q(form_.Caption()));
   if (form_.Visible() != w->isVisible()) w->setVisible(form_.Visible());
-  if (form_.focusedControl() != focusSeen_) {
-    focusSeen_ = form_.focusedControl();
-    auto it = widgets_.find(focusSeen_);
+  if (form_.focusRequests() != focusRequestsSeen_) {
+    focusRequestsSeen_ = form_.focusRequests();
+    auto it = widgets_.find(form_.focusedControl());
     if (it != widgets_.end() && it->second) it->second->setFocus();
   }
   if (form_.application()->terminated()) QCoreApplication::quit();

@@ -164,7 +164,7 @@ class FormBinder : public Binder {
  private:
   ctl::Form& form_;
   const std::map<const ctl::Control*, QWidget*>& widgets_;
-  const ctl::Control* focusSeen_ = nullptr;
+  int focusRequestsSeen_ = 0;
 };
 
 // The binders of one window and the widget of each control.

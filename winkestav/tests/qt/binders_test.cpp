@@ -261,6 +261,17 @@ TEST(MainWindow, TypingANameAndEnterAddsAVariable) {
   EXPECT_EQ(name->text(), "");
   EXPECT_TRUE(program.Frm1.Modified);
 
+  // Each Add gives the name edit the focus again, also after a click on the button took it.
+  auto* add = program.mainWindow->findChild<QPushButton*>("CmdDyVarAdd");
+  ASSERT_NE(add, nullptr);
+  for (const char* typed : {"Trust", "Respect"}) {
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    add->setFocus();
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), name) << typed;
+  }
+  EXPECT_EQ(names->count(), 3);
+
   // Closing the window with the change asks; Cancel keeps it open.
   BoxAnswerer answerer;
   answerer.answerNext(QMessageBox::Cancel);
