@@ -2,64 +2,35 @@
 // reads back what it wrote.
 #pragma once
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "numeric/tests/support/engine_dir.h"
 
 namespace durmel_test {
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// The lines of a text, without their LF or CR LF ends.
-inline std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
+using engine_test::readFile;
+using engine_test::splitLines;
+using engine_test::writeFile;
 
 inline std::string fixture(const std::string& name) {
   return readFile(fs::path(DURMEL_FIXTURES) / name);
 }
 
 // A fresh, empty directory of its own for one test.
-inline fs::path freshDirectory() {
-  std::string pattern = (fs::temp_directory_path() / "durmel-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  return pattern;
-}
+inline fs::path freshDirectory() { return engine_test::freshDirectory("durmel-test"); }
 
 struct EngineRun {
   int status = -1;
   fs::path dir;  // the engine's working directory
   std::vector<std::string> console;
   std::string errors;  // stderr
-  std::shared_ptr<void> cleanup;  // removes the directory when the last copy goes
+  std::shared_ptr<engine_test::EngineDir> cleanup;  // removes the directory when the last copy goes
 
   bool exists(const std::string& name) const { return fs::exists(dir / name); }
   std::string raw(const std::string& name) const { return readFile(dir / name); }
@@ -70,20 +41,13 @@ struct EngineRun {
 // console and error streams captured beside it.
 inline EngineRun runDurmel(const std::map<std::string, std::string>& files) {
   EngineRun run;
-  fs::path top = freshDirectory();
-  run.cleanup = std::shared_ptr<void>(nullptr, [top](void*) {
-    std::error_code ec;
-    fs::remove_all(top, ec);
-  });
-  run.dir = top / "work";
-  fs::create_directory(run.dir);
-  for (const auto& [name, text] : files) writeFile(run.dir / name, text);
-  std::string command = "cd '" + run.dir.string() + "' && '" DURMEL_BINARY "' >'" +
-                        (top / "console").string() + "' 2>'" + (top / "stderr").string() + "'";
-  int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.console = splitLines(readFile(top / "console"));
-  run.errors = readFile(top / "stderr");
+  run.cleanup = std::make_shared<engine_test::EngineDir>("durmel-test");
+  run.dir = run.cleanup->path();
+  for (const auto& [name, text] : files) run.cleanup->write(name, text);
+  engine_test::ProgramRun r = run.cleanup->run(DURMEL_BINARY);
+  run.status = r.status;
+  run.console = r.consoleLines();
+  run.errors = r.errors;
   return run;
 }
 
