@@ -7,6 +7,7 @@
 #include "kestav/problem.h"
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
+#include "numeric/left_overs.h"
 #include "numeric/report_tables.h"
 
 namespace kestav {
@@ -28,19 +29,6 @@ void countPersons(Problem& p) {
     for (int g = 1; g <= p.GroupCount; ++g) sum += p.GroupSizes(g);
     p.TotalPersons = float(sum - p.DroppedSubjectCount);
   }
-}
-
-// Warnings for data and set-up records that no stage read.
-void checkLeftOvers(Units& units) {
-  std::string record;
-  if (units.dataFile.isOpen() && units.dataFile.readLine(record))
-    units.out.write(
-        "(/,6X,'DATA STILL REMAIN AT THE END OF DATA FILE',/,6X,'CHECK TO SEE THAT ALL THE DATA "
-        "ARE READ')");
-  if (units.setFile.isOpen() && units.setFile.readLine(record))
-    units.out.write(
-        "(/,6X,'RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE',/,6X,'CHECK TO SEE THAT "
-        "ALL THE RECORDS ARE READ')");
 }
 
 }  // namespace
@@ -90,7 +78,8 @@ void MAIN(Units& units) {
     else if (problem.GroupCounter == 1)
       units.out.write("(/,21X,'END OF PROCESSING FOR ONE GROUP')");
   }
-  checkLeftOvers(units);
+  numeric::checkLeftOverData(units.dataFile, units.out);
+  numeric::checkLeftOverRecords(units.setFile, units.out);
 }
 
 }  // namespace kestav
