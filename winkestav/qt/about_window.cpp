@@ -6,7 +6,7 @@
 
 namespace winkestav::qt {
 
-AboutWindow::AboutWindow(TAboutBox& box, QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(TAboutBox& box, QWidget* parent) : QDialog(parent), box_(box) {
   WidgetFactory f(binding_);
   setModal(false);
   auto* layout = new QVBoxLayout(this);
@@ -21,5 +21,7 @@ AboutWindow::AboutWindow(TAboutBox& box, QWidget* parent) : QDialog(parent) {
   binding_.add(std::make_unique<FormBinder>(box, this, binding_.widgets()));
   binding_.syncAll();
 }
+
+void AboutWindow::reject() { box_.userClose(); }
 
 }  // namespace winkestav::qt

@@ -11,8 +11,11 @@ namespace winkestav::qt {
 class AboutWindow : public QDialog {
  public:
   AboutWindow(TAboutBox& box, QWidget* parent);
+  // Escape closes the box through its form, which then knows it is closed.
+  void reject() override;
 
  private:
+  TAboutBox& box_;
   Binding binding_;
 };
 

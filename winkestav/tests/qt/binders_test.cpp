@@ -339,6 +339,15 @@ TEST(MainWindow, AboutBoxDoesNotBlockTheMainWindow) {
   close->click();
   EXPECT_FALSE(program.aboutWindow->isVisible());
   EXPECT_TRUE(program.mainWindow->isVisible());
+
+  // Closed with Escape, it comes back the next time it is asked for.
+  about->trigger();
+  ASSERT_TRUE(program.aboutWindow->isVisible());
+  QTest::keyClick(program.aboutWindow.get(), Qt::Key_Escape);
+  EXPECT_FALSE(program.aboutWindow->isVisible());
+  EXPECT_FALSE(program.AboutBox.Visible());
+  about->trigger();
+  EXPECT_TRUE(program.aboutWindow->isVisible());
 }
 
 }  // namespace
