@@ -2,9 +2,30 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace winkestav::qt {
+
+namespace {
+
+// Keeps a question without Cancel open until one of its buttons is pressed:
+// neither Escape nor the window's close button may answer it.
+class AnswerRequired : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress)
+      return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    return false;
+  }
+};
+
+}  // namespace
 
 ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& caption, ctl::Buttons buttons) {
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
@@ -16,6 +37,8 @@ ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& ca
   QMessageBox box(icon, caption.empty() ? title_ : QString::fromStdString(caption), QString::fromStdString(text),
                   shown, QApplication::activeWindow());
   box.setObjectName("MessageBox");
+  AnswerRequired answerRequired;
+  if (buttons == ctl::Buttons::YesNo) box.installEventFilter(&answerRequired);
   switch (box.exec()) {
     case QMessageBox::Yes:
       return ctl::Answer::Yes;
@@ -24,8 +47,7 @@ ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& ca
     case QMessageBox::Cancel:
       return ctl::Answer::Cancel;
     default:
-      // A box without Cancel closed by its window button counts as its last button.
-      return buttons == ctl::Buttons::YesNo ? ctl::Answer::No : ctl::Answer::Ok;
+      return ctl::Answer::Ok;
   }
 }
 

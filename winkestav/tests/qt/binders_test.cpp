@@ -228,6 +228,26 @@ TEST_F(Window, ModalMessageBoxFoundAndAnswered) {
   EXPECT_EQ(answerer.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
+TEST_F(Window, QuestionWithoutCancelIsAnsweredOnlyByItsButtons) {
+  bool stillOpen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QTest::keyClick(box, Qt::Key_Escape);
+    box->close();
+    stillOpen = box->isVisible();
+    box->button(QMessageBox::Yes)->click();
+  });
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNo), ctl::Answer::Yes);
+  EXPECT_TRUE(stillOpen);
+
+  // With Cancel offered, Escape is Cancel.
+  QTimer::singleShot(0, [] {
+    if (auto* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel), ctl::Answer::Cancel);
+}
+
 TEST_F(Window, FailureInAHandlerIsShownAndTheWindowGoesOn) {
   button.OnClick = [&] { edit.setText("x"); };
   edit.OnChange = [] { throw std::invalid_argument("'x' is not a valid integer value"); };
