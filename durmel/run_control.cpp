@@ -17,11 +17,6 @@ constexpr const char* kPointerFileName = "QJD.IST";
 constexpr numeric::PointerFileTexts kPointerTexts{
     "(5X,'INSTRUCTION FILE MUST BE LONGER',/,5X,'PROCESSING DISCONTINUED')"};
 
-// A file name as the console lines show it: at least 80 columns.
-std::string shown(const std::string& name) {
-  return name.size() >= 80 ? name : name + std::string(80 - name.size(), ' ');
-}
-
 // The next name of the pointer file. When it has none, the fault's console lines
 // are followed by the check of the set file's records, if that file is open.
 std::string nextFileName(Units& units) {
@@ -45,15 +40,15 @@ void MAIN(Problem& p, Units& units) {
   }
 
   std::string setName = nextFileName(units);
-  units.console.write("(/,10X,'SETUP FOR DURMEL: ',A)", shown(setName));
+  units.console.write("(/,10X,'SETUP FOR DURMEL: ',A)", numeric::shownName(setName));
   files.openInput(units.setFile, setName, "SET FILE");
 
   std::string dataName = nextFileName(units);
-  units.console.write("(/,10X,'DATA FILE: ',A)", shown(dataName));
+  units.console.write("(/,10X,'DATA FILE: ',A)", numeric::shownName(dataName));
   files.openInput(units.dataFile, dataName, "DATA FILE");
 
   std::string outName = nextFileName(units);
-  units.console.write("(/,10X,'OUTPUT FILE: ',A)", shown(outName));
+  units.console.write("(/,10X,'OUTPUT FILE: ',A)", numeric::shownName(outName));
   files.createOutput(units.out, outName, "OUTPUT FILE");
   files.setReport(&units.out);
 
@@ -66,12 +61,12 @@ void MAIN(Problem& p, Units& units) {
     ResultFileOpeners open;
     open.constructResults = [&] {
       std::string name = nextFileName(units);
-      units.console.write("(/,10X,'CONSTRUCT RESULTS FOR EACH GROUP FILE: ',A,/)", shown(name));
+      units.console.write("(/,10X,'CONSTRUCT RESULTS FOR EACH GROUP FILE: ',A,/)", numeric::shownName(name));
       files.createOutput(units.constructResults, name, "CONSTRUCT RESULTS FILE");
     };
     open.individualDifferences = [&] {
       std::string name = nextFileName(units);
-      units.console.write("(/,10X,'INDIVIDUAL DIFFERENCES FILE: ',A)", shown(name));
+      units.console.write("(/,10X,'INDIVIDUAL DIFFERENCES FILE: ',A)", numeric::shownName(name));
       files.createOutput(units.individualDifferences, name, "INDIVIDUAL DIFFERENCES FILE");
     };
     readProblemRecord(p, units, open);

@@ -18,10 +18,8 @@ const char* yesNo(bool yes) { return yes ? " YES" : "  NO"; }
 void openResultFile(Units& units, numeric::RecordWriter& unit, const char* consoleFormat,
                     const char* what) {
   std::string name = readPointerLine(units);
-  if (name.size() < 80) name.resize(80, ' ');
-  units.console.write(consoleFormat, name);
-  std::size_t end = name.find_last_not_of(' ');
-  units.files.createOutput(unit, name.substr(0, end + 1), what);
+  units.console.write(consoleFormat, numeric::shownName(name));
+  units.files.createOutput(unit, name, what);
 }
 
 // Echoes the fields as read, opening the result files at their places.

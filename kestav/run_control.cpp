@@ -14,12 +14,6 @@ namespace kestav {
 
 namespace {
 
-// Names echo on the console in an 80-column field, longer ones whole.
-std::string field80(std::string name) {
-  if (name.size() < 80) name.resize(80, ' ');
-  return name;
-}
-
 // Persons over all groups after the drops.
 void countPersons(Problem& p) {
   if (p.EqualSizes == 1) {
@@ -45,15 +39,15 @@ void MAIN(Units& units) {
     units.files.addInput(units.pointerFile.path(), "INSTRUCTION POINTER FILE");
 
   std::string name = readPointerLine(units);
-  units.console.write("(/,10X,'INSTRUCTIONS TO KESTAV: ',A)", field80(name));
+  units.console.write("(/,10X,'INSTRUCTIONS TO KESTAV: ',A)", numeric::shownName(name));
   units.files.openInput(units.setFile, name, "SET FILE");
 
   name = readPointerLine(units);
-  units.console.write("(/,10X,'DATA FILE: ',A)", field80(name));
+  units.console.write("(/,10X,'DATA FILE: ',A)", numeric::shownName(name));
   units.files.openInput(units.dataFile, name, "DATA FILE");
 
   name = readPointerLine(units);
-  units.console.write("(/,10X,'OUTPUT FILE: ',A)", field80(name));
+  units.console.write("(/,10X,'OUTPUT FILE: ',A)", numeric::shownName(name));
   units.files.createOutput(units.out, name, "OUTPUT FILE");
   units.files.setReport(&units.out);
 

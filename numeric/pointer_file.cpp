@@ -58,4 +58,8 @@ std::string readFileName(PointerFile& file, const std::string& fileName, RecordW
   FINI(console);
 }
 
+std::string shownName(const std::string& name) {
+  return name.size() >= 80 ? name : name + std::string(80 - name.size(), ' ');
+}
+
 }  // namespace numeric

@@ -43,4 +43,7 @@ struct PointerFileTexts {
 std::string readFileName(PointerFile& file, const std::string& fileName, RecordWriter& console,
                          const PointerFileTexts& texts);
 
+// A file name as the console lines show it: in an 80-column field, a longer one whole.
+std::string shownName(const std::string& name);
+
 }  // namespace numeric
