@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "numeric/tests/support/written_report.h"
+
 namespace kestav {
 namespace {
 
@@ -35,28 +37,11 @@ struct Rows {
 std::vector<std::string> varcom(const Rows& rows, int selfOption, const SignificanceMarks& first,
                                 const SignificanceMarks& second, float groupSize,
                                 std::vector<float>& partitionTotal) {
-  const std::string path = testing::TempDir() + "variance_report_test." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".out";
-  {
-    numeric::RecordWriter out;
-    EXPECT_TRUE(out.create(path));
+  return engine_test::writtenReport("variance_report_test", [&](numeric::RecordWriter& out) {
     VARCOM(out, rows.A.data(), rows.P.data(), rows.R.data(), rows.AP.data(), rows.RR.data(),
            int(rows.names.size()), rows.names.data(), rows.SS.data(), rows.SA.data(),
            rows.SP.data(), selfOption, first, second, groupSize, partitionTotal.data());
-    out.close();
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string text = all.str();
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "line without CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  });
 }
 
 const SignificanceMarks kBlank;

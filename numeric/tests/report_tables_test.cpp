@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "numeric/tests/support/written_report.h"
+
 namespace numeric {
 namespace {
 
@@ -15,27 +17,7 @@ namespace {
 // end in CR LF.
 template <class Body>
 std::vector<std::string> report(const Body& body) {
-  const std::string path = testing::TempDir() + "report_tables_test." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "." + std::to_string(::getpid()) + ".out";
-  {
-    RecordWriter out;
-    EXPECT_TRUE(out.create(path));
-    body(out);
-    out.close();
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  const std::string text = all.str();
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    EXPECT_NE(end, std::string::npos) << "line without CR LF";
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  return engine_test::writtenReport("report_tables_test", body);
 }
 
 std::vector<Name> names(const std::string& stem, int n) {
