@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -189,15 +190,9 @@ void RadioBinder::sync() {
 ListBoxBinder::ListBoxBinder(ctl::ListBox& list, QListWidget* widget) : Binder(list, widget), list_(list) {
   widget->setSelectionMode(list.MultiSelect() ? QAbstractItemView::MultiSelection
                                               : QAbstractItemView::SingleSelection);
-  connect(widget, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    auto* w = qobject_cast<QListWidget*>(this->widget());
-    if (syncing_ || !w) return;
-    list_.userClick(w->row(item));
-    sync();
-  });
   // Moving through a single-selection list with the keys chooses items too.
   connect(widget, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (syncing_ || pressing_ || list_.MultiSelect() || row < 0) return;
+    if (syncing_ || list_.MultiSelect() || row < 0) return;
     list_.userClick(row);
     sync();
   });
@@ -230,9 +225,27 @@ bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
   auto* w = qobject_cast<QListWidget*>(widget());
   if (!w) return false;
   if (watched == w->viewport()) {
-    if (event->type() == QEvent::MouseButtonPress) pressing_ = true;
-    if (event->type() == QEvent::MouseButtonRelease) pressing_ = false;
-    return false;
+    // The mouse never changes Qt's selection itself: a press and release on an
+    // item is the user's click, which the model takes and the widget then shows.
+    // A press beside the items or a drag chooses nothing.
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      case QEvent::MouseMove:
+        return static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+      case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QListWidgetItem* item = w->itemAt(mouse->position().toPoint());
+        if (item && mouse->button() == Qt::LeftButton) {
+          list_.userClick(w->row(item));
+          sync();
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
   }
   if (watched == w && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -113,7 +113,6 @@ class ListBoxBinder : public Binder {
 
  private:
   ctl::ListBox& list_;
-  bool pressing_ = false;
 };
 
 class ComboBoxBinder : public Binder {

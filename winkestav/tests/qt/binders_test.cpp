@@ -191,11 +191,30 @@ TEST_F(Window, ListSelectionByCodeAndByClick) {
   EXPECT_EQ(list.ItemIndex(), 1);
   EXPECT_EQ(listClicks, 3);
 
+  // A click below the last item chooses nothing; the widget keeps showing the model's choice.
+  QTest::mouseClick(listWidget->viewport(), Qt::LeftButton, {}, QPoint(5, listWidget->viewport()->height() - 3));
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(listWidget->selectedItems().size(), 1);
+  EXPECT_TRUE(listWidget->item(1)->isSelected());
+  EXPECT_EQ(listClicks, 3);
+
+  // Pressed on one item and released on another, the mouse chooses the one released on.
+  QPoint from = listWidget->visualItemRect(listWidget->item(0)).center();
+  QPoint to = listWidget->visualItemRect(listWidget->item(2)).center();
+  QTest::mousePress(listWidget->viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent drag(QEvent::MouseMove, QPointF(to), listWidget->viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(listWidget->viewport(), &drag);
+  QTest::mouseRelease(listWidget->viewport(), Qt::LeftButton, {}, to);
+  EXPECT_EQ(list.ItemIndex(), 2);
+  EXPECT_EQ(listWidget->selectedItems(), QList<QListWidgetItem*>{listWidget->item(2)});
+  EXPECT_EQ(listClicks, 4);
+
   list.Add("w");
   list.Delete(0);
   ASSERT_EQ(listWidget->count(), 3);
   EXPECT_EQ(listWidget->item(2)->text(), "w");
-  EXPECT_EQ(listClicks, 3);
+  EXPECT_EQ(listClicks, 4);
 }
 
 TEST_F(Window, HiddenTabKeepsThePageAndIsNoUserChoice) {
