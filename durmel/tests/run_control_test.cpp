@@ -134,6 +134,20 @@ std::vector<RunCase> runCases() {
            Lines{"", "          CONSTRUCT RESULTS FOR EACH GROUP FILE: " + pad80("study.con"), ""} +
            kShortPointerFile,
        std::nullopt, Lines{"study.con"}},
+      {"effect estimates with three lines: the echo up to the effect estimates line",
+       {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
+        {"study.set", "TITLE\n" + record({{1, " 3 4 1  1"}, {18, "12"}, {23, "21"}}) +
+                          "\n     LIKING\n"},
+        {"study.dat", ""}},
+       1, kFirstThree + kShortPointerFile,
+       banner("TITLE") +
+           Lines{"            SIZE OF SUBGROUP 1:  3", "            SIZE OF SUBGROUP 2:  4",
+                 "            NUMBER OF DYADIC VARIABLES:  1", "            NUMBER OF GROUPS:   1",
+                 "            DESIGN: SYMMETRIC BLOCK", "            INPUT PATTERN",
+                 "               BLOCK-CELL", "            OUTPUT",
+                 "               MULTIVARIATE:  NO", "               SUMMARY ONLY: YES",
+                 "               EFFECT ESTIMATES TO A FILE: YES (MEANS PRESENT"} +
+           kRecordsRemain},
       {"effect estimates alone take line 4",
        {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.ind\n"},
         {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {21, " 1"}, {23, "1"}}))},
