@@ -226,6 +226,7 @@ TEST_F(Window, HiddenTabKeepsThePageAndIsNoUserChoice) {
   EXPECT_EQ(pages.ActivePage(), &page2);
   EXPECT_EQ(pageChanges, 1);
   EXPECT_FALSE(tabs->isTabVisible(1));
+  EXPECT_EQ(tabs->currentIndex(), 1);
 
   pages.setActivePage(&page3);
   EXPECT_EQ(tabs->currentIndex(), 2);
