@@ -180,9 +180,11 @@ TEST_F(Window, ListSelectionByCodeAndByClick) {
   EXPECT_TRUE(listWidget->item(1)->isSelected());
   EXPECT_EQ(listClicks, 0);
 
+  editWidget->setFocus();
   clickRow(2);
   EXPECT_EQ(list.ItemIndex(), 2);
   EXPECT_EQ(listClicks, 1);
+  EXPECT_TRUE(listWidget->hasFocus());
   clickRow(2);  // a click on the chosen item is a click too
   EXPECT_EQ(listClicks, 2);
 
