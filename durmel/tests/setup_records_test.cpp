@@ -77,6 +77,8 @@ std::vector<SetupCase> cases() {
   return {
       {"nine names take two records and echo as five and four", {9}, dyadicRecords(9),
        dyadicEcho(9), false},
+      {"twenty names take three records and echo as four full lines", {20}, dyadicRecords(20),
+       dyadicEcho(20), false},
       {"exactly five personality names end with an empty line", {1, 5},
        dyadicRecords(1) + name10("P1") + name10("P2") + name10("P3") + name10("P4") + name10("P5") +
            "\n",
