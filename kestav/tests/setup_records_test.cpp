@@ -75,7 +75,7 @@ TEST(SetupRecords, CompleteSetFileIsEchoedLineForLine) {
   EXPECT_THAT(prefix(dir.lines("r.out"), expected.size()), ElementsAreArray(expected));
 }
 
-// Construct records that pass or fail, from the specification header on.
+// Construct records that pass or fail, from the construct heading on.
 TEST(SetupRecords, ConstructMessagesAllComeBeforeTheOneStop) {
   struct Case {
     const char* what;
@@ -134,7 +134,7 @@ TEST(SetupRecords, ConstructMessagesAllComeBeforeTheOneStop) {
     SetFileRun run(join({{"T", problemRecord(f), kNames4, c.designation, c.indicators},
                          namesRecords(names)}));
     EXPECT_EQ(run.result.status, 1);
-    // Banner 7, title 3, echo 9, names 2, then the specification header's 4 lines.
+    // Banner 7, title 3, echo 9, names 2, then the construct heading's 4 lines.
     ASSERT_GE(run.report.size(), 25u);
     EXPECT_EQ(run.report[23], "          ****CONSTRUCT SPECIFICATIONS****");
     EXPECT_THAT(run.from(25), ElementsAreArray(c.lines));
