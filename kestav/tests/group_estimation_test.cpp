@@ -1,5 +1,5 @@
 // The coefficient matrix and its inverse, and the six components and the effects
-// of a small group against exact values (fixtures/group_components.py derives
+// of a small group against exact values (tools/group_components.py derives
 // them with rational arithmetic from the definitions).
 #include <unistd.h>
 #include <gtest/gtest.h>

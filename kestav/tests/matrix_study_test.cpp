@@ -100,7 +100,7 @@ TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
   EXPECT_EQ(lines.back(), "                     END OF PROCESSING FOR   2 GROUPS");
 
   // The actor construct covariances and the construct partitioning of each group
-  // and of the pooled results, in report order, as fixtures/matrix_constructs_reference.py
+  // and of the pooled results, in report order, as tools/matrix_constructs_reference.py
   // derives them with exact fractions. A cell that is exactly 0 may print as -0.0000
   // from single-precision rounding.
   std::ifstream expectedFile(std::string(KESTAV_FIXTURES) + "/matrix_constructs.expected");

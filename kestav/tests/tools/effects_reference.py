@@ -22,43 +22,23 @@ value that prints as zero would carry the sign of its rounding error).
 import random
 import sys
 
-
-def problem(size, V, groups, pattern, output, psignal, pcount, self, ap, inter):
-    fields = [(size, 2), (V, 2), (groups, 3), (0, 1), (pattern, 1), (output, 1),
-              (psignal, 1), (pcount, 2), (self, 1), (0, 1), (0, 1), (0, 1), (0, 2),
-              (ap, 1), (inter, 1), (0, 1), (0, 1), (0, 1), (0, 3)]
-    return "".join(str(v).rjust(w) for v, w in fields)
-
-
-def names(ns):
-    return "".join(n.rjust(10) for n in ns)
-
-
-def f(x, w, d):
-    s = f"{x:{w}.{d}f}"
-    return "*" * w if len(s) > w else s
+from srm_exact import effects, fixed, means, name_record, problem_record, write_lines
 
 
 def analyse(X, n, V):
     """Row, column and grand means, actor and partner effects of one group."""
-    R = [[sum(X[v][i][j] for j in range(n) if j != i) / (n - 1) for v in range(V)] for i in range(n)]
-    C = [[sum(X[v][i][j] for i in range(n) if i != j) / (n - 1) for v in range(V)] for j in range(n)]
-    M = [sum(X[v][i][j] for i in range(n) for j in range(n) if i != j) / (n * (n - 1)) for v in range(V)]
-    k1 = (n - 1) ** 2 / (n * (n - 2))
-    k2 = (n - 1) / (n * (n - 2))
-    k3 = (n - 1) / (n - 2)
-    A = [[k1 * R[i][v] + k2 * C[i][v] - k3 * M[v] for v in range(V)] for i in range(n)]
-    P = [[k1 * C[i][v] + k2 * R[i][v] - k3 * M[v] for v in range(V)] for i in range(n)]
+    per = [means(X[v]) for v in range(V)]
+    eff = [effects(*per[v]) for v in range(V)]
+    R = [[per[v][0][i] for v in range(V)] for i in range(n)]
+    C = [[per[v][1][j] for v in range(V)] for j in range(n)]
+    M = [per[v][2] for v in range(V)]
+    A = [[eff[v][0][i] for v in range(V)] for i in range(n)]
+    P = [[eff[v][1][i] for v in range(V)] for i in range(n)]
     return R, C, M, A, P
 
 
 def near_zero(values, d):
     return any(abs(x) < 0.6 * 10 ** -d for x in values)
-
-
-def write(path, lines):
-    with open(path, "w") as out:
-        out.write("".join(line + "\n" for line in lines))
 
 
 def id_study(rng):
@@ -84,7 +64,8 @@ def id_study(rng):
             break
     dyadic = ["LIKING", "TRUST", "RESPECT", "HELP", "WARMTH", "HUMOUR", "TALK"]
     setf = ["INDIVIDUAL DIFFERENCES OF TWO GROUPS",
-            problem(n, V, G, 1, 0, 2, Q, 1, 5, 0), names(dyadic), names(["EXTRAVERT", "AGREEABLE"]),
+            problem_record(n, V, G, pattern=1, output=0, psignal=2, pcount=Q, ap=5),
+            name_record(dyadic), name_record(["EXTRAVERT", "AGREEABLE"]),
             f"({n * V}F2.0,{Q}F3.0)"]
     data = []
     for X, I in groups:
@@ -110,8 +91,8 @@ def id_study(rng):
                     for first in range(0, len(values), 6):
                         record += 1
                         lines.append(f"{g:4d}{i + 1:3d}{record:3d} {kind}" +
-                                     "".join(" " + f(x, 10, 4) for x in values[first:first + 6]))
-        write(f"effects_id_{name}.expected", lines)
+                                     "".join(" " + fixed(x, 10, 4) for x in values[first:first + 6]))
+        write_lines(f"effects_id_{name}.expected", lines)
     # With InteractionOption 2 as well: the relationship effects of each group, the
     # diagonal (self measure less the effects and the mean) included.
     lines = []
@@ -119,9 +100,9 @@ def id_study(rng):
         _, _, M, A, P = analyse(X, n, V)
         lines += ["", "", "          INTERACTION EFFECT ESTIMATES"]
         lines += outer(n, V, g, lambda i, j, v: X[v][i][j] - A[i][v] - P[j][v] - M[v], dyadic)
-    write("effects_id_interaction.expected", lines)
-    write("effects_id.set", setf)
-    write("effects_id.dat", data)
+    write_lines("effects_id_interaction.expected", lines)
+    write_lines("effects_id.set", setf)
+    write_lines("effects_id.dat", data)
 
 
 def outs(n, V, g, actor, partner, nm):
@@ -132,7 +113,7 @@ def outs(n, V, g, actor, partner, nm):
         lines.append("       RECORD      " + (" " * 10).join("  " + nm[v].rjust(10) for v in block))
         for i in range(n):
             lines.append(f" {g:3d}{i + 1:3d}{b:3d}" +
-                         "".join(f(actor[i][v], 11, 4) + f(partner[i][v], 11, 4) for v in block))
+                         "".join(fixed(actor[i][v], 11, 4) + fixed(partner[i][v], 11, 4) for v in block))
     return lines
 
 
@@ -142,7 +123,7 @@ def outer(n, V, g, cell, nm):
         lines += ["", " " * 19 + nm[v].rjust(10), "  GROUP" + " " * 16 + "PARTNER",
                   "    ACTOR    " + "      ".join(f"{j + 1:2d}" for j in range(min(n, 13)))]
         for i in range(n):
-            lines.append(f"  {g:3d}{i + 1:3d}" + "".join(f(cell(i, j, v), 8, 3) for j in range(min(n, 13))))
+            lines.append(f"  {g:3d}{i + 1:3d}" + "".join(fixed(cell(i, j, v), 8, 3) for j in range(min(n, 13))))
     return lines
 
 
@@ -160,9 +141,11 @@ def print_study(rng):
             break
     nm = ["CLOSENESS", "RIVALRY"]
     data = ["".join(f"{X[v][a][p]:2d}" for p in range(n) for v in range(V)) for a in range(n)]
-    write("effects_print.set", ["EFFECT ESTIMATES AND CELL TABLES",
-                                problem(n, V, 1, 1, 0, 0, 0, 0, 4, 3), names(nm), f"({n * V}F2.0)"])
-    write("effects_print.dat", data)
+    write_lines("effects_print.set", ["EFFECT ESTIMATES AND CELL TABLES",
+                                      problem_record(n, V, 1, pattern=1, output=0, self=0, ap=4,
+                                                     inter=3),
+                                      name_record(nm), f"({n * V}F2.0)"])
+    write_lines("effects_print.dat", data)
     R, C, M, A, P = analyse(X, n, V)
     relation = lambda i, j, v: 0.0 if i == j else X[v][i][j] - A[i][v] - P[j][v] - M[v]
     ap4 = (["", "", "          RAW DATA"] + outer(n, V, 1, lambda i, j, v: X[v][i][j], nm) +
@@ -170,16 +153,16 @@ def print_study(rng):
            outs(n, V, 1, [[A[i][v] + M[v] for v in range(V)] for i in range(n)],
                 [[P[i][v] + M[v] for v in range(V)] for i in range(n)], nm) +
            ["", "", "          INTERACTION EFFECT ESTIMATES"] + outer(n, V, 1, relation, nm))
-    write("effects_print_ap4.expected", ap4)
+    write_lines("effects_print_ap4.expected", ap4)
     ap3 = (["", "", "          MARGINAL MEANS"] + outs(n, V, 1, R, C, nm) +
            ["", "", "          EFFECT ESTIMATES"] + outs(n, V, 1, A, P, nm) +
            ["", "", "          INTERACTION EFFECT ESTIMATES"] + outer(n, V, 1, relation, nm))
-    write("effects_print_ap3.expected", ap3)
+    write_lines("effects_print_ap3.expected", ap3)
     ap1 = (["", "", "          MARGINAL MEANS"] + outs(n, V, 1, R, C, nm) +
            ["", "", "          RAW DATA"] + outer(n, V, 1, lambda i, j, v: X[v][i][j], nm))
-    write("effects_print_ap1.expected", ap1)
+    write_lines("effects_print_ap1.expected", ap1)
     ap2 = ["", "", "          EFFECT ESTIMATES"] + outs(n, V, 1, A, P, nm)
-    write("effects_print_ap2.expected", ap2)
+    write_lines("effects_print_ap2.expected", ap2)
 
 
 if __name__ == "__main__":

@@ -26,20 +26,9 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
+from srm_exact import components, effects, means, name_record, problem_record, write_lines
+
 SMALL = F(1, 100000)
-
-
-def solve(K, m):
-    n = len(m)
-    A = [row[:] + [m[i]] for i, row in enumerate(K)]
-    for c in range(n):
-        p = next(r for r in range(c, n) if A[r][c] != 0)
-        A[c], A[p] = A[p], A[c]
-        for r in range(n):
-            if r != c:
-                f = A[r][c] / A[c][c]
-                A[r] = [x - f * y for x, y in zip(A[r], A[c])]
-    return [A[i][n] / A[i][i] for i in range(n)]
 
 
 def study(seed):
@@ -75,15 +64,15 @@ def study(seed):
     if not signal:
         keeps = [[1] * s for s in sizes]
     revopt = 1 if any(rev) else 0
-    rec = "%2d%2d%3d%1d%1d%1d%1d%2d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d%3d" % (
-        sizes[0] if equal else 0, V, G, 0, pattern, 1, psignal, Q, selfm, 0, frt, 0, 0, 0, 0,
-        recip, revopt, signal, dropped)
+    rec = problem_record(sizes[0] if equal else 0, V, G, pattern=pattern, output=1,
+                         psignal=psignal, pcount=Q, self=selfm, frt=frt, recip=recip,
+                         reverse=revopt, drop=signal, dropped=dropped)
     setf = ["RANDOM STUDY %d" % seed, rec]
     if not equal:
         setf.append("".join("%2d " % s for s in sizes).rstrip())
-    setf.append("".join("%10s" % ("VAR%d" % (v + 1)) for v in range(V)))
+    setf.append(name_record(["VAR%d" % (v + 1) for v in range(V)]))
     if psignal:
-        setf.append("".join("%10s" % ("PERS%d" % (q + 1)) for q in range(Q)))
+        setf.append(name_record(["PERS%d" % (q + 1) for q in range(Q)]))
     if revopt:
         setf.append("%5d" % limit + "".join(str(r) for r in rev))
     for g, k in enumerate(keeps, 1):
@@ -145,25 +134,8 @@ def expected(s):
                     X[v][i][i] = F(0)
             if s['rev'][v]:
                 X[v] = [[s['limit'] - x for x in row] for row in X[v]]
-        R = [[sum(X[k][i][j] for j in range(n) if j != i) / (n - 1) for i in range(n)]
-             for k in range(V)]
-        C = [[sum(X[k][i][j] for i in range(n) if i != j) / (n - 1) for j in range(n)]
-             for k in range(V)]
-        M = [sum(X[k][i][j] for i in range(n) for j in range(n) if i != j) / (n * (n - 1))
-             for k in range(V)]
+        R, C, M = map(list, zip(*[means(X[k]) for k in range(V)]))
         S = [sum(X[k][i][i] for i in range(n)) / n for k in range(V)]
-        a = F(n - 1)
-        b = a * n - 1
-        K = [[1, -1 / a, -1 / a, 1 / a**2, 1 / a, -1 / a**2],
-             [-1 / a, 1, 1 / a**2, -1 / a, -1 / a**2, 1 / a],
-             [-1 / a, 1 / a**2, 1, -1 / a, -1 / a**2, 1 / a],
-             [1 / a**2, -1 / a, -1 / a, 1, 1 / a, -1 / a**2],
-             [a * a / b, -a / b, -a / b, a * a / b, 1, -1 / b],
-             [-a / b, a * a / b, a * a / b, -a / b, -1 / b, 1]]
-        if s['recip'] == 1:
-            for i in range(5):
-                K[i][5] = F(0)
-        k1, k2, k3 = F((n - 1)**2, n * (n - 2)), F(n - 1, n * (n - 2)), F(n - 1, n - 2)
         blocks = {'MEANS FOR THE DYADIC VARIABLES': [M]}
         if s['selfm']:
             blocks['MEANS FOR THE SELF MEASURES'] = [S]
@@ -172,16 +144,8 @@ def expected(s):
                 [sum(F(pers[i][q]) for i in idx) / n for q in range(s['Q'])]]
         absolute, relative, reliability, reciprocity, selfc = [], [], [], [], []
         for k in range(V):
-            d, e = n - 1, n * (n - 1) - 1
-            m = [sum((R[k][i] - M[k]) * (R[k][i] - M[k]) for i in range(n)) / d,
-                 sum((R[k][i] - M[k]) * (C[k][i] - M[k]) for i in range(n)) / d,
-                 sum((C[k][i] - M[k]) * (R[k][i] - M[k]) for i in range(n)) / d,
-                 sum((C[k][i] - M[k]) * (C[k][i] - M[k]) for i in range(n)) / d,
-                 sum((X[k][i][j] - M[k])**2 for i in range(n) for j in range(n) if i != j) / e,
-                 sum((X[k][i][j] - M[k]) * (X[k][j][i] - M[k])
-                     for i in range(n) for j in range(n) if i != j) / e]
-            c = solve(K, m)
-            A, P, RR, AP, RP = c[0], c[3], c[4], c[2], (c[5] if s['recip'] != 1 else F(0))
+            c = components(X[k], X[k], s['recip'] != 1)
+            A, P, RR, AP, RP = c[0], c[3], c[4], c[2], c[5]
             absolute.append([A, P, RR])
             shares = [max(x, 0) for x in (A, P, RR)]
             total = sum(shares)
@@ -194,10 +158,9 @@ def expected(s):
             reciprocity.append([max(-1, min(1, float(rap))), max(-1, min(1, rrr))])
             if s['selfm']:
                 SS = sum((X[k][i][i] - S[k])**2 for i in range(n)) / (n - 1)
-                SA = sum(X[k][i][i] * (k1 * R[k][i] + k2 * C[k][i] - k3 * M[k])
-                         for i in range(n)) / (n - 1)
-                SP = sum(X[k][i][i] * (k1 * C[k][i] + k2 * R[k][i] - k3 * M[k])
-                         for i in range(n)) / (n - 1)
+                actor, partner = effects(R[k], C[k], M[k])
+                SA = sum(X[k][i][i] * actor[i] for i in range(n)) / (n - 1)
+                SP = sum(X[k][i][i] * partner[i] for i in range(n)) / (n - 1)
                 if SS > SMALL:
                     ra = float(SA) / (float(SS) * float(A)) ** 0.5 if A >= SMALL else 0
                     rp = float(SP) / (float(SS) * float(P)) ** 0.5 if P >= SMALL else 0
@@ -246,10 +209,8 @@ def check(kestav, seed, workdir):
     s = study(seed)
     d = os.path.join(workdir, str(seed))
     os.makedirs(d, exist_ok=True)
-    with open(os.path.join(d, 's.set'), 'w') as f:
-        f.write('\n'.join(s['setf']) + '\n')
-    with open(os.path.join(d, 's.dat'), 'w') as f:
-        f.write('\n'.join(s['data']) + '\n')
+    write_lines(os.path.join(d, 's.set'), s['setf'])
+    write_lines(os.path.join(d, 's.dat'), s['data'])
     with open(os.path.join(d, 'QJ.IST'), 'w') as f:
         f.write('s.set\ns.dat\ns.out\n')
     rc = subprocess.run([kestav], cwd=d, capture_output=True).returncode

@@ -8,6 +8,7 @@ component: t = E / sqrt(var), var = sum (pseudo - mean pseudo)^2 ... taken, as t
 engine takes it, around E itself: S = sum (pseudo_K - E)^2, t = E sqrt(n / ((n-1) D))
 with D = S / (n - 1)^2. Prints the expectations for jackknife_test.cpp.
 """
+from srm_exact import components
 
 GROUP5 = [  # X[v][actor][partner], diagonal ignored
     [[0, 3, 5, 2, 4], [4, 0, 6, 3, 5], [2, 2, 0, 1, 3], [5, 4, 6, 0, 2], [3, 1, 4, 2, 0]],
@@ -24,62 +25,11 @@ GROUP4 = [
 ]
 
 
-def solve(a, b):
-    n = len(b)
-    m = [row[:] + [b[i]] for i, row in enumerate(a)]
-    for c in range(n):
-        p = max(range(c, n), key=lambda r: abs(m[r][c]))
-        m[c], m[p] = m[p], m[c]
-        for r in range(c + 1, n):
-            f = m[r][c] / m[c][c]
-            for k in range(c, n + 1):
-                m[r][k] -= f * m[c][k]
-    x = [0.0] * n
-    for r in range(n - 1, -1, -1):
-        x[r] = (m[r][n] - sum(m[r][k] * x[k] for k in range(r + 1, n))) / m[r][r]
-    return x
-
-
-def coefficients(n, recip):
-    a = n - 1.0
-    b = a * n - 1
-    K = [
-        [1, -1 / a, -1 / a, 1 / a**2, 1 / a, -1 / a**2],
-        [-1 / a, 1, 1 / a**2, -1 / a, -1 / a**2, 1 / a],
-        [-1 / a, 1 / a**2, 1, -1 / a, -1 / a**2, 1 / a],
-        [1 / a**2, -1 / a, -1 / a, 1, 1 / a, -1 / a**2],
-        [a**2 / b, -a / b, -a / b, a**2 / b, 1, -1 / b],
-        [-a / b, a**2 / b, a**2 / b, -a / b, -1 / b, 1],
-    ]
-    if recip == 1:
-        for i in range(5):
-            K[i][5] = 0.0
-    return K
-
-
-def components(X, persons, k, l, recip):
+def leave_out(X, persons, k, l, recip):
     """c1..c6 of the pair (k, l) for the group made of `persons`."""
-    n = len(persons)
-    def means(v):
-        R = {i: sum(X[v][i][j] for j in persons if j != i) / (n - 1) for i in persons}
-        C = {j: sum(X[v][i][j] for i in persons if i != j) / (n - 1) for j in persons}
-        M = sum(X[v][i][j] for i in persons for j in persons if i != j) / (n * (n - 1))
-        return R, C, M
-    Rk, Ck, Mk = means(k)
-    Rl, Cl, Ml = means(l)
-    pairs = [(i, j) for i in persons for j in persons if i != j]
-    m = [
-        sum((Rk[i] - Mk) * (Rl[i] - Ml) for i in persons) / (n - 1),
-        sum((Rk[i] - Mk) * (Cl[i] - Ml) for i in persons) / (n - 1),
-        sum((Ck[i] - Mk) * (Rl[i] - Ml) for i in persons) / (n - 1),
-        sum((Ck[i] - Mk) * (Cl[i] - Ml) for i in persons) / (n - 1),
-        sum((X[k][i][j] - Mk) * (X[l][i][j] - Ml) for i, j in pairs) / (n * (n - 1) - 1),
-        sum((X[k][i][j] - Mk) * (X[l][j][i] - Ml) for i, j in pairs) / (n * (n - 1) - 1),
-    ]
-    c = solve(coefficients(n, recip), m)
-    if recip == 1:
-        c[5] = 0.0
-    return c
+    def sub(v):
+        return [[X[v][i][j] for j in persons] for i in persons]
+    return components(sub(k), sub(l), recip != 1)
 
 
 def jackknife(X, recip, label):
@@ -90,8 +40,8 @@ def jackknife(X, recip, label):
     print("// {kind, v, w, estimate, test sum added, t}")
     for v in range(V):
         for w in range(v + 1):
-            E = components(X, everyone, v, w, recip)
-            loo = [components(X, [p for p in everyone if p != K], v, w, recip) for K in everyone]
+            E = leave_out(X, everyone, v, w, recip)
+            loo = [leave_out(X, [p for p in everyone if p != K], v, w, recip) for K in everyone]
             # kind: (name, index of the component, cell); AP(w, v) from c3.
             cells = [("AA", 0, (v, w)), ("PP", 3, (v, w)), ("AP", 1, (v, w)),
                      ("RR", 4, (v, w)), ("RPrime", 5, (v, w))]

@@ -17,6 +17,8 @@ reliabilities, the reciprocity and self correlations.
 import argparse
 import math
 
+from srm_exact import by_variable, components, effects, fixed, means, read_groups
+
 # Student's t quantiles .95 and .975 for 1..30 degrees of freedom.
 T95 = [6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812,
        1.796, 1.782, 1.771, 1.761, 1.753, 1.746, 1.740, 1.734, 1.729, 1.725,
@@ -41,111 +43,21 @@ def critical(df):
     return 1.645 + 0.015 * y, 1.96 + 0.024 * y
 
 
-def solve(a, b):
-    """Gaussian elimination with partial pivoting, in double precision."""
-    n = len(b)
-    m = [row[:] + [b[i]] for i, row in enumerate(a)]
-    for c in range(n):
-        p = max(range(c, n), key=lambda r: abs(m[r][c]))
-        m[c], m[p] = m[p], m[c]
-        for r in range(c + 1, n):
-            f = m[r][c] / m[c][c]
-            for k in range(c, n + 1):
-                m[r][k] -= f * m[c][k]
-    x = [0.0] * n
-    for r in range(n - 1, -1, -1):
-        x[r] = (m[r][n] - sum(m[r][k] * x[k] for k in range(r + 1, n))) / m[r][r]
-    return x
-
-
-def coefficients(n, reciprocity=True):
-    """Expected mean products m1..m6 as multiples of the components c1..c6."""
-    a = n - 1.0
-    b = n * (n - 1.0) - 1.0
-    k = [[1, -1 / a, -1 / a, 1 / a**2, 1 / a, -1 / a**2],
-         [-1 / a, 1, 1 / a**2, -1 / a, -1 / a**2, 1 / a],
-         [-1 / a, 1 / a**2, 1, -1 / a, -1 / a**2, 1 / a],
-         [1 / a**2, -1 / a, -1 / a, 1, 1 / a, -1 / a**2],
-         [a**2 / b, -a / b, -a / b, a**2 / b, 1, -1 / b],
-         [-a / b, a**2 / b, a**2 / b, -a / b, -1 / b, 1]]
-    if not reciprocity:
-        for r in range(5):
-            k[r][5] = 0.0
-    return k
-
-
-def read_groups(path, sizes, nvars, width, perline, npers=0, reverse=None):
-    """Per group, per person: [scores by partner and variable], [personality values].
-    The personality values follow the dyadic block; reversed variables (index: limit
-    sum) are mirrored, self measures included."""
-    reverse = reverse or {}
-    with open(path) as f:
-        lines = [l.rstrip('\r\n') for l in f]
-    pos = 0
-    groups = []
-    for n in sizes:
-        persons = []
-        for _ in range(n):
-            need = n * nvars + npers
-            values = []
-            while len(values) < need:
-                line = lines[pos].ljust(width * perline)
-                pos += 1
-                take = min(perline, need - len(values))
-                for q in range(take):
-                    field = line[q * width:(q + 1) * width].strip()
-                    values.append(float(field) if field else 0.0)
-            scores = [[values[p * nvars + v] for v in range(nvars)] for p in range(n)]
-            for v, limit in reverse.items():
-                for p in range(n):
-                    scores[p][v] = limit - scores[p][v]
-            persons.append((scores, values[n * nvars:]))
-        groups.append(persons)
-    return groups
-
-
 def group_estimates(group, nvars, reciprocity=True):
     x = [scores for scores, _ in group]
     pers = [values for _, values in group]
     n = len(x)
-    rows = [[sum(x[i][j][v] for j in range(n) if j != i) / (n - 1) for v in range(nvars)]
-            for i in range(n)]
-    cols = [[sum(x[i][j][v] for i in range(n) if i != j) / (n - 1) for v in range(nvars)]
-            for j in range(n)]
-    grand = [sum(x[i][j][v] for i in range(n) for j in range(n) if i != j) / (n * (n - 1))
-             for v in range(nvars)]
-    k = coefficients(n, reciprocity)
-    comps = []
-    for v in range(nvars):
-        r = [rows[i][v] - grand[v] for i in range(n)]
-        c = [cols[i][v] - grand[v] for i in range(n)]
-        d = [[x[i][j][v] - grand[v] for j in range(n)] for i in range(n)]
-        m1 = sum(r[i] * r[i] for i in range(n)) / (n - 1)
-        m2 = sum(r[i] * c[i] for i in range(n)) / (n - 1)
-        m4 = sum(c[i] * c[i] for i in range(n)) / (n - 1)
-        pairs = [(i, j) for i in range(n) for j in range(n) if i != j]
-        m5 = sum(d[i][j] ** 2 for i, j in pairs) / (n * (n - 1) - 1)
-        m6 = sum(d[i][j] * d[j][i] for i, j in pairs) / (n * (n - 1) - 1)
-        comp = solve(k, [m1, m2, m2, m4, m5, m6])
-        if not reciprocity:
-            comp[5] = 0.0
-        comps.append(comp)
+    X = by_variable(group, nvars)
+    per = [means(X[v]) for v in range(nvars)]
+    grand = [M for _, _, M in per]
+    comps = [components(X[v], X[v], reciprocity) for v in range(nvars)]
     # Effect estimates of each person (deviations from the group mean).
-    k1 = (n - 1) ** 2 / (n * (n - 2))
-    k2 = (n - 1) / (n * (n - 2))
-    k3 = (n - 1) / (n - 2)
-    actor = [[k1 * rows[i][v] + k2 * cols[i][v] - k3 * grand[v] for v in range(nvars)]
-             for i in range(n)]
-    partner = [[k1 * cols[i][v] + k2 * rows[i][v] - k3 * grand[v] for v in range(nvars)]
-               for i in range(n)]
+    eff = [effects(*per[v]) for v in range(nvars)]
+    actor = [[eff[v][0][i] for v in range(nvars)] for i in range(n)]
+    partner = [[eff[v][1][i] for v in range(nvars)] for i in range(n)]
     selfs = [[x[i][i][v] for v in range(nvars)] for i in range(n)]
     return dict(n=n, grand=grand, comps=comps, actor=actor, partner=partner, selfs=selfs,
                 pers=pers)
-
-
-def f(x, w, d):
-    s = f"{x:{w}.{d}f}"
-    return s if len(s) <= w else '*' * w
 
 
 def ted2(names, values):
@@ -154,7 +66,7 @@ def ted2(names, values):
     for b in range(0, len(values), 10):
         out.append('')
         out.append('   ' + ''.join(f"  {n:>10}" for n in names[b:b + 10]))
-        out.append('   ' + ''.join(f"  {f(x, 10, 4)}" for x in values[b:b + 10]))
+        out.append('   ' + ''.join(f"  {fixed(x, 10, 4)}" for x in values[b:b + 10]))
     return out
 
 
@@ -219,7 +131,7 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames
                 wvar = sum(n * (d - wmean) ** 2 for d, n in diffs) / N * g / (g - 1)
                 tt = wmean / math.sqrt(wvar / g) if wvar >= 1e-4 else 0.0
             mark = '*' if abs(tt) >= two else ' '
-            out.append(f"   {names[v]:>10}{'':9}{f(S, 10, 4)}{'':6}{f(M, 10, 4)} {f(tt, 10, 3)}{mark}")
+            out.append(f"   {names[v]:>10}{'':9}{fixed(S, 10, 4)}{'':6}{fixed(M, 10, 4)} {fixed(tt, 10, 3)}{mark}")
         out += ['', '', '      MEANS FOR THE SELF MEASURES']
         out += ted2(names, self_mean)
 
@@ -232,15 +144,15 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames
     out += ['', '            ABSOLUTE VARIANCE PARTITIONING', '',
             '     VARIABLE     ACTOR   PARTNER  RELATIONSHIP ']
     for v in range(nvars):
-        out.append(f"   {names[v]:>10}{f(A[v], 10, 3)}{f(P[v], 10, 3)}{f(R[v], 11, 3)}")
+        out.append(f"   {names[v]:>10}{fixed(A[v], 10, 3)}{fixed(P[v], 10, 3)}{fixed(R[v], 11, 3)}")
     out += ['', '            RELATIVE VARIANCE PARTITIONING', '',
             '     VARIABLE     ACTOR   PARTNER  RELATIONSHIP']
     for v in range(nvars):
         a, p, r = max(A[v], 0), max(P[v], 0), max(R[v], 0)
         s = a + p + r
         sh = [x / s if s else 0.0 for x in (a, p, r)]
-        out.append(f"   {names[v]:>10}{f(sh[0], 10, 3)}{first[v]} {f(sh[1], 8, 3)}{second[v]} "
-                   f"{f(sh[2], 9, 3)}")
+        out.append(f"   {names[v]:>10}{fixed(sh[0], 10, 3)}{first[v]} {fixed(sh[1], 8, 3)}{second[v]} "
+                   f"{fixed(sh[2], 9, 3)}")
     out += ['', '', '            RELIABILITY OF EFFECT ESTIMATES', '',
             '                  ACTOR       PARTNER']
     gs = N / g
@@ -248,8 +160,8 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames
         e = R[v] * (gs - 1) / ((gs - 2) * gs) + RR[v] / ((gs - 2) * gs)
         ra = A[v] / (A[v] + e) if A[v] > 1e-5 else 0.0
         rp = P[v] / (P[v] + e) if P[v] > 1e-5 else 0.0
-        out.append(f"    {names[v]:>10}{f(ra, 9, 3)}   {f(rp, 10, 3)}")
-    out += [f"         (BASED ON GROUP SIZE OF {f(gs, 5, 2)})", '']
+        out.append(f"    {names[v]:>10}{fixed(ra, 9, 3)}   {fixed(rp, 10, 3)}")
+    out += [f"         (BASED ON GROUP SIZE OF {fixed(gs, 5, 2)})", '']
     out += ['', '            RECIPROCITY CORRELATIONS', '',
             '     VARIABLE ACTOR-PARTNER RELATIONSHIP']
     for v in range(nvars):
@@ -258,7 +170,7 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames
         rap = max(-1.0, min(1.0, rap))
         rrr = max(-1.0, min(1.0, rrr))
         warn = '?' if first_ap[v] != ' ' and (first[v] == ' ' or second[v] == ' ') else ' '
-        out.append(f"   {names[v]:>10}{f(rap, 10, 3)}{first_ap[v]}{warn}   {f(rrr, 8, 3)}"
+        out.append(f"   {names[v]:>10}{fixed(rap, 10, 3)}{first_ap[v]}{warn}   {fixed(rrr, 8, 3)}"
                    f"{second_rr[v]} ")
     if self_measures:
         d = N - g - 1
@@ -295,7 +207,7 @@ def summary(groups, nvars, names, title, self_measures, reciprocity=True, pnames
             rp = max(-1.0, min(1.0, sp / math.sqrt(ss * P[v]))) if P[v] >= 1e-5 else 0.0
             wa = '?' if ma == '*' and first[v] == ' ' else ' '
             wp = '?' if mp == '*' and second[v] == ' ' else ' '
-            rows.append(f"   {names[v]:>10}{f(ra, 10, 3)}{ma}{wa}{f(rp, 8, 3)}{mp}{wp}")
+            rows.append(f"   {names[v]:>10}{fixed(ra, 10, 3)}{ma}{wa}{fixed(rp, 8, 3)}{mp}{wp}")
         if rows:
             out += ['', '               SELF CORRELATIONS', '', '     VARIABLE     ACTOR    PARTNER']
             out += rows
