@@ -8,6 +8,12 @@ cmake --build "$root/build/release" -j "$(nproc)" --target kestav
 run=$root/build/example
 rm -rf "$run" && mkdir -p "$run"
 cp "$root"/examples/roundrobin/* "$run"/
-(cd "$run" && "$root/build/release/kestav/kestav") || true
+status=0
+(cd "$run" && "$root/build/release/kestav/kestav") || status=$?
 echo
-echo "Report: $run/$(sed -n 3p "$run/QJ.IST" | tr -d '\r')"
+report=$run/$(sed -n 3p "$run/QJ.IST" | tr -d '\r')
+if [ -f "$report" ]; then echo "Report: $report"; else echo "No report was written ($report)"; fi
+if [ "$status" -ne 0 ]; then
+  echo "KESTAV ended with exit status $status (see the report and the messages above)" >&2
+  exit "$status"
+fi
