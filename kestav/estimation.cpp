@@ -244,20 +244,19 @@ void selfPersonalityCovariances(const Problem& problem, const GroupSetup& setup,
   }
 }
 
-// The diagonal vectors of the group's matrices.
-void groupDiagonals(const Problem& problem, GroupTables& group) {
-  const auto& G = group.matrices;
-  auto& d = group.diagonals;
+// The diagonal vectors of a set of kind matrices (a group's or the pooled ones);
+// the self kinds only when the run has self measures.
+void kindDiagonals(const Problem& problem, const KindMatrices& m, KindDiagonals& d) {
   for (int v = 1; v <= problem.DyadicVariableCount; ++v) {
-    d.AA(v) = G.AA(v, v);
-    d.PP(v) = G.PP(v, v);
-    d.RR(v) = G.RR(v, v);
-    d.AP(v) = G.AP(v, v);
-    d.RPrime(v) = G.RPrime(v, v);
+    d.AA(v) = m.AA(v, v);
+    d.PP(v) = m.PP(v, v);
+    d.RR(v) = m.RR(v, v);
+    d.AP(v) = m.AP(v, v);
+    d.RPrime(v) = m.RPrime(v, v);
     if (problem.SelfMeasureOption == 1) {
-      d.SS(v) = G.SS(v, v);
-      d.SA(v) = G.SA(v, v);
-      d.SP(v) = G.SP(v, v);
+      d.SS(v) = m.SS(v, v);
+      d.SA(v) = m.SA(v, v);
+      d.SP(v) = m.SP(v, v);
     }
   }
 }

@@ -43,7 +43,7 @@ void selfEffectCovariances(const Problem& problem, const GroupSetup& setup, Grou
 void selfPersonalityCovariances(const Problem& problem, const GroupSetup& setup,
                                 GroupTables& group, PooledTables& pooled);
 
-// The diagonal vectors of the group's matrices.
-void groupDiagonals(const Problem& problem, GroupTables& group);
+// The diagonal vectors of a set of kind matrices (a group's or the pooled ones).
+void kindDiagonals(const Problem& problem, const KindMatrices& m, KindDiagonals& d);
 
 }  // namespace kestav

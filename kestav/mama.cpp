@@ -45,7 +45,7 @@ void MAMA(Problem& problem, Units& units, RoundRobinTables& tables) {
     if (problem.SelfMeasureOption != 0) selfEffectCovariances(problem, *setup, *group, *pooled);
     if (problem.SelfMeasureOption * problem.PersonalityVariableCount != 0)
       selfPersonalityCovariances(problem, *setup, *group, *pooled);
-    groupDiagonals(problem, *group);
+    kindDiagonals(problem, group->matrices, group->diagonals);
     groupMatrixReports(*reports, *setup, *group, *pooled);
   }
   poolGroups(problem, units, *pooled);

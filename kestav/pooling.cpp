@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kestav/estimation.h"
 #include "kestav/settings.h"
 #include "numeric/report_tables.h"
 #include "numeric/significance.h"
@@ -20,25 +21,6 @@ void checkDropped(const Problem& problem, Units& units, const PooledTables& pool
       "THE PROBLEM RECORD (',I3,')')",
       std::int32_t(pooled.totalDropped), std::int32_t(problem.DroppedSubjectCount));
   numeric::FINI(units.out);
-}
-
-// The diagonals of the pooled dyadic matrices, and of the self matrices when
-// the run has self measures.
-void pooledDiagonals(const Problem& problem, PooledTables& pooled) {
-  const auto& P = pooled.matrices;
-  auto& d = pooled.diagonals;
-  for (int v = 1; v <= problem.DyadicVariableCount; ++v) {
-    d.AA(v) = P.AA(v, v);
-    d.AP(v) = P.AP(v, v);
-    d.PP(v) = P.PP(v, v);
-    d.RR(v) = P.RR(v, v);
-    d.RPrime(v) = P.RPrime(v, v);
-    if (problem.SelfMeasureOption != 0) {
-      d.SS(v) = P.SS(v, v);
-      d.SA(v) = P.SA(v, v);
-      d.SP(v) = P.SP(v, v);
-    }
-  }
 }
 
 // Every tested cell of the five dyadic kinds: (k, l) with l <= k of each kind, and
@@ -158,7 +140,7 @@ float GAG(float A, float V, float F) {
 // Turns the problem accumulators into pooled results and their tests.
 void poolGroups(const Problem& problem, Units& units, PooledTables& pooled) {
   checkDropped(problem, units, pooled);
-  pooledDiagonals(problem, pooled);
+  kindDiagonals(problem, pooled.matrices, pooled.diagonals);
   testComponents(problem, pooled);
   if (problem.PersonalitySignal + problem.SelfMeasureOption != 0) testCovariances(problem, pooled);
 }
