@@ -11,6 +11,22 @@ ctl::Answer MainFormBase::AskSaveQuestion(bool withCancel) {
                                              withCancel ? ctl::Buttons::YesNoCancel : ctl::Buttons::YesNo);
 }
 
+bool MainFormBase::SettleChanges(bool askName, bool* saved) {
+  switch (AskSaveQuestion(true)) {
+    case ctl::Answer::Yes:
+      if (askName && !AskSetFileName()) return false;
+      if (!SaveSetFile()) return false;
+      Modified = false;
+      if (saved) *saved = true;
+      return true;
+    case ctl::Answer::No:
+      Modified = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool MainFormBase::AskSetFileName() {
   SaveDialog.DefaultExt() = texts_.setFileExtension;
   SaveDialog.FileName() = TxtSetFile.Text().empty() ? "*." + texts_.setFileExtension : TxtSetFile.Text();
@@ -36,20 +52,8 @@ bool MainFormBase::OpenSetFile(const std::string& fileName) {
 
 // New: a new, empty study.
 void MainFormBase::BtnNewSetClick() {
-  if (Modified) {
-    switch (AskSaveQuestion(true)) {
-      case ctl::Answer::Yes:
-        // New always asks for the name, even when the study has one.
-        if (!AskSetFileName() || !SaveSetFile()) return;
-        Modified = false;
-        break;
-      case ctl::Answer::No:
-        Modified = false;
-        break;
-      default:
-        return;
-    }
-  }
+  // New always asks for the name, even when the study has one.
+  if (Modified && !SettleChanges(true)) return;
   ResetForm();
   PageControl1.setVisible(true);
   Done.setVisible(true);
@@ -62,18 +66,9 @@ void MainFormBase::BtnNewSetClick() {
 void MainFormBase::BtnOpenSetClick() {
   bool wasModified = Modified;
   if (Modified) {
-    switch (AskSaveQuestion(true)) {
-      case ctl::Answer::Yes:
-        if (!SaveSetFile()) return;
-        Modified = false;
-        wasModified = false;
-        break;
-      case ctl::Answer::No:
-        Modified = false;
-        break;
-      default:
-        return;
-    }
+    bool saved = false;
+    if (!SettleChanges(false, &saved)) return;
+    if (saved) wasModified = false;
   }
   OpenDialog.DefaultExt() = texts_.setFileExtension;
   OpenDialog.FileName() = "*." + texts_.setFileExtension;
@@ -109,19 +104,7 @@ void MainFormBase::SaveAsClick() {
 
 // Close: ends the study and hides the pages.
 void MainFormBase::CancelClick() {
-  if (Modified) {
-    switch (AskSaveQuestion(true)) {
-      case ctl::Answer::Yes:
-        if (!SaveSetFile()) return;
-        Modified = false;
-        break;
-      case ctl::Answer::No:
-        Modified = false;
-        break;
-      default:
-        return;
-    }
-  }
+  if (Modified && !SettleChanges(false)) return;
   BtnNewSetClick();
   BtnSaveSet.setEnabled(false);
   PageControl1.setActivePageIndex(0);
@@ -143,21 +126,7 @@ void MainFormBase::FileExitItemClick() {
 
 // Closing the window: the window stays open on Cancel or on a save that failed.
 void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
-  if (!Modified) return;
-  switch (AskSaveQuestion(true)) {
-    case ctl::Answer::Yes:
-      if (!SaveSetFile()) {
-        action = ctl::TCloseAction::caNone;
-        return;
-      }
-      Modified = false;
-      break;
-    case ctl::Answer::No:
-      Modified = false;
-      break;
-    default:
-      action = ctl::TCloseAction::caNone;
-  }
+  if (Modified && !SettleChanges(false)) action = ctl::TCloseAction::caNone;
 }
 
 }  // namespace winkestav

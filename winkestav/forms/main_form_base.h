@@ -232,6 +232,11 @@ class MainFormBase : public ctl::Form {
   virtual bool WriteSetFile();
   // The save question; Exit offers Yes and No only.
   ctl::Answer AskSaveQuestion(bool withCancel);
+  // Asks the save question (Yes, No, Cancel) about unsaved changes. True when the
+  // command may go on: the study was saved (saved is then set) or its changes were
+  // given up; false when it is abandoned (Cancel, or a save that did not happen).
+  // askName: Yes always asks for the file name first.
+  bool SettleChanges(bool askName, bool* saved = nullptr);
   // Shows an OK box with the application's own caption.
   void ShowMessage(const std::string& text);
   void Warning(const std::string& text);
