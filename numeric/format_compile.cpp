@@ -1,6 +1,7 @@
 // Parsing of format texts into their compiled form, and the cache of compiled formats.
 #include "numeric/format_compile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,12 @@ class Parser {
       f_.hasData = true;
       if (k >= std::size_t(f_.reversion)) f_.reversionHasData = true;
     }
+    // Each pass of reversion costs its positioning steps: many steps to few data
+    // descriptors would make a long item list run for hours.
+    long segmentData = data_ - dataAtReversion_;
+    if (segmentData > 0 && steps_ - stepsAtReversion_ > kMaxStepsPerItem * segmentData)
+      fail(std::size_t(f_.ops[std::size_t(f_.reversion)].at - 1),
+           "the format repeats its positioning descriptors too often");
     return std::move(f_);
   }
 
@@ -78,7 +85,10 @@ class Parser {
   void push(FormatOp op, std::size_t start, long steps) {
     op.at = int(start + 1);
     op.atEnd = int(lastSignificant() + 1);
-    if (!isData(op.code)) addSteps(steps, start);
+    if (!isData(op.code))
+      addSteps(steps, start);
+    else
+      data_ += long(std::max(1, op.repeat)) * multipliers_.back();
     f_.ops.push_back(op);
   }
 
@@ -267,7 +277,11 @@ class Parser {
   void group(int rep, std::size_t start, int depth) {
     if (depth + 1 >= kMaxDepth) fail(start, "groups nested too deeply");
     ++i_;  // '('
-    if (depth == 0) lastTopGroup_ = int(f_.ops.size());
+    if (depth == 0) {
+      lastTopGroup_ = int(f_.ops.size());
+      stepsAtReversion_ = steps_;
+      dataAtReversion_ = data_;
+    }
     FormatOp open;
     open.code = OpCode::GroupOpen;
     open.repeat = rep;
@@ -295,6 +309,9 @@ class Parser {
   bool afterScale_ = false;
   std::vector<long> multipliers_;
   long steps_ = 0;
+  long data_ = 0;               // data descriptors in one pass, repeats expanded
+  long stepsAtReversion_ = 0;   // steps_ and data_ where reversion starts
+  long dataAtReversion_ = 0;
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ inline constexpr int kMaxColumn = 1000000;      // record position reached by X,
 inline constexpr int kMaxScale = 1000;          // |k| of kP
 inline constexpr int kMaxDepth = 32;            // nesting of parenthesised groups
 inline constexpr long kMaxControlSteps = 10000000;  // positioning steps in one pass
+inline constexpr long kMaxStepsPerItem = 10000;  // positioning steps per data descriptor in
+                                                 // the part that reversion repeats
 
 enum class OpCode : std::uint8_t {
   Literal,    // 'text': literals[n, n + len)

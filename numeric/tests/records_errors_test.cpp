@@ -52,6 +52,9 @@ TEST(RecordErrors, FormatsThatCannotBeParsed) {
       {"((((((((((((((((((((((((((((((((((((((((I1))))))))))))))))))))))))))))))))))))))))",
        "position 33"},
       {"(99999(99999(T1)),I1)", "position 14"},
+      // under the bound for one pass, but reversion would repeat millions of steps per item
+      {"(2000(2000(T1)),I1)", "position 2"},
+      {"(I1,(20000(TL1),I1))", "position 5"},
   };
   for (const BadFormat& c : cases) {
     ScratchDir dir;
@@ -113,8 +116,19 @@ TEST(RecordErrors, FieldsRunningFarOutAreBounded) {
   ASSERT_TRUE(in.open(dir.put("data", "1\n")));
   std::int32_t v[2];
   // positions that keep growing end in an error, not in an endless statement
-  std::string m = messageOf([&] { in.read("(99999(999X),I1)", std::span<std::int32_t>(v)); });
+  std::string m = messageOf([&] { in.read("(999(9999X),I1)", std::span<std::int32_t>(v)); });
   EXPECT_NE(m.find("position beyond column"), std::string::npos) << m;
+}
+
+TEST(RecordErrors, ManyPositioningStepsPerItemUnderTheBoundStillRead) {
+  ScratchDir dir;
+  RecordReader in;
+  ASSERT_TRUE(in.open(dir.put("data", "12\n34\n")));
+  std::int32_t v[3] = {0, 0, 0};
+  ASSERT_TRUE(in.read("(I1,(4000(TL1),I1))", std::span<std::int32_t>(v)));
+  EXPECT_EQ(v[0], 1);
+  EXPECT_EQ(v[1], 1);  // TL stops at the record's first column
+  EXPECT_EQ(v[2], 3);  // reversion takes the next record
 }
 
 }  // namespace
