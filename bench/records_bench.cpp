@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "numeric/records.h"
+#include "records/records.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -5,8 +5,8 @@
 #include "durmel/problem.h"
 #include "durmel/run_control.h"
 #include "durmel/units.h"
-#include "numeric/records.h"
-#include "numeric/report_tables.h"
+#include "records/records.h"
+#include "engine/report_tables.h"
 
 int main() {
   durmel::Units units;

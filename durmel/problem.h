@@ -4,7 +4,7 @@
 #pragma once
 
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace durmel {
 

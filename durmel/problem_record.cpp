@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace durmel {
 

@@ -5,9 +5,9 @@
 #include "durmel/mama.h"
 #include "durmel/problem_record.h"
 #include "durmel/setup_records.h"
-#include "numeric/left_overs.h"
-#include "numeric/report_tables.h"
-#include "numeric/run_files.h"
+#include "engine/left_overs.h"
+#include "engine/report_tables.h"
+#include "engine/run_files.h"
 
 namespace durmel {
 

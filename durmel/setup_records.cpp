@@ -3,10 +3,10 @@
 #include <span>
 #include <utility>
 
-#include "numeric/construct_pairs.h"
-#include "numeric/name_records.h"
-#include "numeric/report_tables.h"
-#include "numeric/reverse_record.h"
+#include "engine/construct_pairs.h"
+#include "engine/name_records.h"
+#include "engine/report_tables.h"
+#include "engine/reverse_record.h"
 
 namespace durmel {
 

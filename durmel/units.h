@@ -2,8 +2,8 @@
 // report and the optional result files, and the console.
 #pragma once
 
-#include "numeric/pointer_file.h"
-#include "numeric/records.h"
+#include "engine/pointer_file.h"
+#include "records/records.h"
 
 namespace durmel {
 

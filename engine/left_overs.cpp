@@ -1,4 +1,4 @@
-#include "numeric/left_overs.h"
+#include "engine/left_overs.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The end-of-run checks for records that no stage of the run read: warnings only.
 #pragma once
 
-#include "numeric/records.h"
+#include "records/records.h"
 
 namespace numeric {
 

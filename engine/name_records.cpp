@@ -1,4 +1,4 @@
-#include "numeric/name_records.h"
+#include "engine/name_records.h"
 
 #include <span>
 #include <string>

@@ -1,8 +1,8 @@
 // Name records: 10-character names, 8 to a record, read by format reversion.
 #pragma once
 
-#include "numeric/records.h"
-#include "numeric/text.h"
+#include "records/records.h"
+#include "records/text.h"
 
 namespace numeric {
 

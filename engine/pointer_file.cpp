@@ -1,9 +1,9 @@
-#include "numeric/pointer_file.h"
+#include "engine/pointer_file.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace numeric {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/records.h"
+#include "records/records.h"
 
 namespace numeric {
 

@@ -1,4 +1,4 @@
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 #include <algorithm>
 

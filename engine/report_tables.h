@@ -1,9 +1,9 @@
 // Named vectors and matrices in report form, and the fatal stop.
 #pragma once
 
-#include "numeric/records.h"
+#include "records/records.h"
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace numeric {
 

@@ -1,4 +1,4 @@
-#include "numeric/reverse_record.h"
+#include "engine/reverse_record.h"
 
 #include <span>
 #include <utility>

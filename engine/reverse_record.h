@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "numeric/records.h"
-#include "numeric/text.h"
+#include "records/records.h"
+#include "records/text.h"
 
 namespace numeric {
 

@@ -1,11 +1,11 @@
-#include "numeric/run_files.h"
+#include "engine/run_files.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <system_error>
 
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace numeric {
 

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "numeric/records.h"
+#include "records/records.h"
 #include "numeric/table.h"
 
 namespace kestav {

@@ -5,7 +5,7 @@
 
 #include "kestav/construct_results.h"
 #include "kestav/person_tables.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 

@@ -2,7 +2,7 @@
 
 #include "kestav/construct_results.h"
 #include "kestav/data_reading.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 

@@ -6,7 +6,7 @@
 
 #include "kestav/problem_record.h"
 #include "numeric/inversion.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 

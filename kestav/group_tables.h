@@ -6,7 +6,7 @@
 
 #include "kestav/problem.h"
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace kestav {
 

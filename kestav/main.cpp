@@ -4,8 +4,8 @@
 
 #include "kestav/run_control.h"
 #include "kestav/units.h"
-#include "numeric/records.h"
-#include "numeric/report_tables.h"
+#include "records/records.h"
+#include "engine/report_tables.h"
 
 int main() {
   kestav::Units units;

@@ -1,6 +1,6 @@
 #include "kestav/matrix_reports.h"
 
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 #include "numeric/significance.h"
 
 namespace kestav {

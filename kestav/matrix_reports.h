@@ -5,9 +5,9 @@
 #include "kestav/construct_results.h"
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "numeric/records.h"
+#include "records/records.h"
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace kestav {
 

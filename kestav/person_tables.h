@@ -3,8 +3,8 @@
 #pragma once
 
 #include "kestav/group_tables.h"
-#include "numeric/records.h"
-#include "numeric/text.h"
+#include "records/records.h"
+#include "records/text.h"
 
 namespace kestav {
 

@@ -5,7 +5,7 @@
 
 #include "kestav/estimation.h"
 #include "kestav/settings.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 #include "numeric/significance.h"
 
 namespace kestav {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace kestav {
 

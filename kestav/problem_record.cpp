@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "kestav/run_control.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 

@@ -4,7 +4,7 @@
 
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "numeric/records.h"
+#include "records/records.h"
 
 namespace kestav {
 

@@ -7,8 +7,8 @@
 #include "kestav/problem.h"
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
-#include "numeric/left_overs.h"
-#include "numeric/report_tables.h"
+#include "engine/left_overs.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 

@@ -4,7 +4,7 @@
 
 #include "kestav/matrix_reports.h"
 #include "numeric/table.h"
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace kestav {
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "kestav/problem_record.h"
-#include "numeric/construct_pairs.h"
-#include "numeric/name_records.h"
-#include "numeric/report_tables.h"
-#include "numeric/reverse_record.h"
+#include "engine/construct_pairs.h"
+#include "engine/name_records.h"
+#include "engine/report_tables.h"
+#include "engine/reverse_record.h"
 
 namespace kestav {
 

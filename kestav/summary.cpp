@@ -7,7 +7,7 @@
 #include "kestav/data_reading.h"
 #include "kestav/settings.h"
 #include "kestav/variance_report.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 #include "numeric/significance.h"
 
 namespace kestav {

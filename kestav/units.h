@@ -3,9 +3,9 @@
 #pragma once
 
 #include "kestav/construct_results.h"
-#include "numeric/pointer_file.h"
-#include "numeric/records.h"
-#include "numeric/run_files.h"
+#include "engine/pointer_file.h"
+#include "records/records.h"
+#include "engine/run_files.h"
 
 namespace kestav {
 

@@ -3,8 +3,8 @@
 // correlations, for dyadic variables or constructs.
 #pragma once
 
-#include "numeric/records.h"
-#include "numeric/text.h"
+#include "records/records.h"
+#include "records/text.h"
 
 namespace kestav {
 

@@ -1,5 +1,5 @@
 // Parsing of format texts into their compiled form, and the cache of compiled formats.
-#include "numeric/format_compile.h"
+#include "records/format_compile.h"
 
 #include <algorithm>
 #include <cctype>

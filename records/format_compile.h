@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/records.h"
+#include "records/records.h"
 
 namespace numeric {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "numeric/format_compile.h"
+#include "records/format_compile.h"
 
 namespace numeric {
 

@@ -1,5 +1,5 @@
 // Input editing of numbers.
-#include "numeric/numeric_input.h"
+#include "records/numeric_input.h"
 
 #include <cctype>
 #include <climits>

@@ -1,5 +1,5 @@
 // Output editing of numbers, from the exact decimal expansion of the binary value.
-#include "numeric/numeric_output.h"
+#include "records/numeric_output.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,10 +9,10 @@
 #include <cstring>
 #include <vector>
 
-#include "numeric/format_cursor.h"
-#include "numeric/numeric_input.h"
-#include "numeric/records.h"
-#include "numeric/statement_context.h"
+#include "records/format_cursor.h"
+#include "records/numeric_input.h"
+#include "records/records.h"
+#include "records/statement_context.h"
 
 namespace numeric {
 

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "numeric/format_cursor.h"
-#include "numeric/numeric_output.h"
-#include "numeric/records.h"
-#include "numeric/statement_context.h"
+#include "records/format_cursor.h"
+#include "records/numeric_output.h"
+#include "records/records.h"
+#include "records/statement_context.h"
 
 namespace numeric {
 

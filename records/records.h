@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/text.h"
+#include "records/text.h"
 
 namespace numeric {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/format_compile.h"
+#include "records/format_compile.h"
 
 namespace numeric {
 

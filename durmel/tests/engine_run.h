@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/tests/support/engine_dir.h"
+#include "engine/tests/support/engine_dir.h"
 
 namespace durmel_test {
 

@@ -9,7 +9,7 @@
 #include "durmel/problem.h"
 #include "durmel/units.h"
 #include "engine_run.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace durmel_test {
 

@@ -1,4 +1,4 @@
-#include "numeric/construct_pairs.h"
+#include "engine/construct_pairs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/tests/support/written_report.h"
+#include "engine/tests/support/written_report.h"
 
 namespace numeric {
 namespace {

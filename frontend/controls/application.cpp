@@ -1,4 +1,4 @@
-#include "winkestav/controls/application.h"
+#include "frontend/controls/application.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "winkestav/controls/dialogs.h"
+#include "frontend/controls/dialogs.h"
 
 namespace ctl {
 

@@ -1,4 +1,4 @@
-#include "winkestav/controls/buttons.h"
+#include "frontend/controls/buttons.h"
 
 namespace ctl {
 

@@ -1,9 +1,9 @@
-#include "winkestav/controls/control.h"
+#include "frontend/controls/control.h"
 
 #include <algorithm>
 
-#include "winkestav/controls/application.h"
-#include "winkestav/controls/form.h"
+#include "frontend/controls/application.h"
+#include "frontend/controls/form.h"
 
 namespace ctl {
 

@@ -1,11 +1,11 @@
 // Every control model in one include.
 #pragma once
 
-#include "winkestav/controls/application.h"
-#include "winkestav/controls/buttons.h"
-#include "winkestav/controls/control.h"
-#include "winkestav/controls/dialogs.h"
-#include "winkestav/controls/edit.h"
-#include "winkestav/controls/form.h"
-#include "winkestav/controls/lists.h"
-#include "winkestav/controls/pages.h"
+#include "frontend/controls/application.h"
+#include "frontend/controls/buttons.h"
+#include "frontend/controls/control.h"
+#include "frontend/controls/dialogs.h"
+#include "frontend/controls/edit.h"
+#include "frontend/controls/form.h"
+#include "frontend/controls/lists.h"
+#include "frontend/controls/pages.h"

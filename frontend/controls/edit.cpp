@@ -1,4 +1,4 @@
-#include "winkestav/controls/edit.h"
+#include "frontend/controls/edit.h"
 
 namespace ctl {
 

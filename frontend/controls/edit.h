@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "winkestav/controls/control.h"
+#include "frontend/controls/control.h"
 
 namespace ctl {
 

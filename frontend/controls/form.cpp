@@ -1,6 +1,6 @@
-#include "winkestav/controls/form.h"
+#include "frontend/controls/form.h"
 
-#include "winkestav/controls/application.h"
+#include "frontend/controls/application.h"
 
 namespace ctl {
 

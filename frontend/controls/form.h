@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "winkestav/controls/control.h"
+#include "frontend/controls/control.h"
 
 namespace ctl {
 

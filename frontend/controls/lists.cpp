@@ -1,4 +1,4 @@
-#include "winkestav/controls/lists.h"
+#include "frontend/controls/lists.h"
 
 #include <stdexcept>
 

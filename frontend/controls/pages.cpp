@@ -1,4 +1,4 @@
-#include "winkestav/controls/pages.h"
+#include "frontend/controls/pages.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "winkestav/controls/scripted_dialogs.h"
+#include "frontend/controls/scripted_dialogs.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "winkestav/controls/dialogs.h"
+#include "frontend/controls/dialogs.h"
 
 namespace ctl {
 

@@ -1,4 +1,4 @@
-#include "winkestav/forms/about_box.h"
+#include "frontend/forms/about_box.h"
 
 namespace winkestav {
 

@@ -1,7 +1,7 @@
 // The about box: the program's name and purpose, and a Close button.
 #pragma once
 
-#include "winkestav/controls/controls.h"
+#include "frontend/controls/controls.h"
 
 namespace winkestav {
 

@@ -2,7 +2,7 @@
 // questions. A question answered Yes whose save did not happen abandons its
 // command, so that a study is never discarded unsaved after the user asked to
 // keep it; a save that did not write leaves Modified set.
-#include "winkestav/forms/main_form_base.h"
+#include "frontend/forms/main_form_base.h"
 
 namespace winkestav {
 

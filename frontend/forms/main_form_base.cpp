@@ -1,4 +1,4 @@
-#include "winkestav/forms/main_form_base.h"
+#include "frontend/forms/main_form_base.h"
 
 namespace winkestav {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "winkestav/controls/controls.h"
+#include "frontend/controls/controls.h"
 
 namespace winkestav {
 

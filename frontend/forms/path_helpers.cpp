@@ -1,4 +1,4 @@
-#include "winkestav/forms/path_helpers.h"
+#include "frontend/forms/path_helpers.h"
 
 namespace winkestav {
 

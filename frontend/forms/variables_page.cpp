@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "winkestav/forms/main_form_base.h"
+#include "frontend/forms/main_form_base.h"
 
 namespace winkestav {
 

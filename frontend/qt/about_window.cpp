@@ -1,8 +1,8 @@
-#include "winkestav/qt/about_window.h"
+#include "frontend/qt/about_window.h"
 
 #include <QVBoxLayout>
 
-#include "winkestav/qt/widget_factory.h"
+#include "frontend/qt/widget_factory.h"
 
 namespace winkestav::qt {
 

@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "winkestav/forms/about_box.h"
-#include "winkestav/qt/binders.h"
+#include "frontend/forms/about_box.h"
+#include "frontend/qt/binders.h"
 
 namespace winkestav::qt {
 

@@ -1,4 +1,4 @@
-#include "winkestav/qt/binders.h"
+#include "frontend/qt/binders.h"
 
 #include <QAction>
 #include <QApplication>

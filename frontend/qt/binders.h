@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "winkestav/controls/controls.h"
+#include "frontend/controls/controls.h"
 
 class QAbstractButton;
 class QAction;

@@ -1,4 +1,4 @@
-#include "winkestav/qt/qt_dialogs.h"
+#include "frontend/qt/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "winkestav/controls/dialogs.h"
+#include "frontend/controls/dialogs.h"
 
 namespace winkestav::qt {
 

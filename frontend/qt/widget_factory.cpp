@@ -1,4 +1,4 @@
-#include "winkestav/qt/widget_factory.h"
+#include "frontend/qt/widget_factory.h"
 
 #include <QVBoxLayout>
 

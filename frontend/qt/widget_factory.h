@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "winkestav/qt/binders.h"
+#include "frontend/qt/binders.h"
 
 namespace winkestav::qt {
 

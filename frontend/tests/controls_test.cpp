@@ -4,8 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
-#include "winkestav/controls/controls.h"
-#include "winkestav/controls/scripted_dialogs.h"
+#include "frontend/controls/controls.h"
+#include "frontend/controls/scripted_dialogs.h"
 
 namespace ctl {
 namespace {

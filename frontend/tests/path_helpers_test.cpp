@@ -1,7 +1,7 @@
 // Splitting of paths into directory, base and extension.
 #include <gtest/gtest.h>
 
-#include "winkestav/forms/path_helpers.h"
+#include "frontend/forms/path_helpers.h"
 
 namespace winkestav {
 namespace {

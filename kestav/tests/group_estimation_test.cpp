@@ -13,7 +13,7 @@
 #include "kestav/effects.h"
 #include "kestav/estimation.h"
 #include "kestav/group_setup.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav {
 namespace {

@@ -11,7 +11,7 @@
 #include "kestav/group_loop.h"
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
-#include "numeric/report_tables.h"
+#include "engine/report_tables.h"
 
 namespace kestav::testing {
 

@@ -11,7 +11,7 @@
 #include "kestav/matrix_reports.h"
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "numeric/construct_pairs.h"
+#include "engine/construct_pairs.h"
 
 namespace kestav_test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/tests/support/written_report.h"
+#include "engine/tests/support/written_report.h"
 
 namespace kestav {
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/records.h"
+#include "records/records.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "numeric/records.h"
-#include "numeric/tests/records_fixture.h"
+#include "records/records.h"
+#include "records/tests/records_fixture.h"
 
 namespace numeric {
 namespace {

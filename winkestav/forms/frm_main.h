@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "winkestav/forms/main_form_base.h"
+#include "frontend/forms/main_form_base.h"
 
 namespace winkestav {
 

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "winkestav/qt/widget_factory.h"
+#include "frontend/qt/widget_factory.h"
 
 namespace winkestav::qt {
 

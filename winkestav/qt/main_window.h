@@ -4,7 +4,7 @@
 #include <QMainWindow>
 
 #include "winkestav/forms/frm_main.h"
-#include "winkestav/qt/binders.h"
+#include "frontend/qt/binders.h"
 
 class QMenu;
 

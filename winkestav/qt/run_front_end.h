@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "winkestav/forms/about_box.h"
+#include "frontend/forms/about_box.h"
 #include "winkestav/forms/frm_main.h"
-#include "winkestav/qt/about_window.h"
+#include "frontend/qt/about_window.h"
 #include "winkestav/qt/main_window.h"
-#include "winkestav/qt/qt_dialogs.h"
+#include "frontend/qt/qt_dialogs.h"
 
 namespace winkestav::qt {
 

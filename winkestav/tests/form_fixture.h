@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "winkestav/controls/scripted_dialogs.h"
+#include "frontend/controls/scripted_dialogs.h"
 #include "winkestav/forms/frm_main.h"
 
 namespace winkestav::testing {

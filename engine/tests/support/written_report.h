@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric/records.h"
-#include "numeric/tests/support/engine_dir.h"
+#include "records/records.h"
+#include "engine/tests/support/engine_dir.h"
 
 namespace engine_test {
 

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "winkestav/qt/qt_dialogs.h"
+#include "frontend/qt/qt_dialogs.h"
 #include "winkestav/qt/run_front_end.h"
-#include "winkestav/qt/widget_factory.h"
+#include "frontend/qt/widget_factory.h"
 
 namespace winkestav::qt {
 namespace {
