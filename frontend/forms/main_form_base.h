@@ -219,11 +219,23 @@ class MainFormBase : public ctl::Form {
   // --- Constructs ---
   void RebuildConstructRecord();
 
+  // --- File Names page: browsing for file names, files shown in the text editor ---
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void CmdCoVarClick();
+  void CmdIndDifClick();
+  void BtnOpenDataClick();
+  void OpeninNotepad1Click();
+
   // --- Shared by the pages ---
   // The options form's load of the configuration file, once it is attached.
   std::function<void(bool show)> LoadOptions;
   // Shows the about box without blocking the main window, once it is attached.
   std::function<void()> HelpAboutItemClick;
+  // Starts the text editor on a file without waiting for it, once it is attached;
+  // nothing is shown while none is.
+  std::function<void(const std::string& file)> StartTextEditor;
 
  protected:
   // Empties the study and puts every control back to its starting state.
@@ -244,6 +256,9 @@ class MainFormBase : public ctl::Form {
 
  private:
   void bindSharedHandlers();
+  // Runs OpenDialog for a file name; true when one was chosen.
+  bool ChooseFile(const std::string& title, const std::string& defaultExt, const std::string& fileName,
+                  const std::string* filter);
 };
 
 }  // namespace winkestav
