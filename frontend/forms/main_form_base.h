@@ -192,8 +192,9 @@ class MainFormBase : public ctl::Form {
 
   // Asks for the set file's name in SaveDialog; true when one was chosen.
   bool AskSetFileName();
-  // Writes the study to the set file of TxtSetFile, asking for a name when it is
-  // empty; true when the file was written.
+  // Completes the constructs, checks the correlated errors, then writes the
+  // study to the set file of TxtSetFile, asking for a name when it is empty;
+  // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
   virtual bool OpenSetFile(const std::string& fileName);
@@ -218,6 +219,12 @@ class MainFormBase : public ctl::Form {
 
   // --- Constructs ---
   void RebuildConstructRecord();
+  // Gives every dyadic variable without a construct a construct of its own;
+  // the writer calls it first when the study has constructs.
+  void FillMissingConstructs();
+  // Checks and renumbers the correlated indicator record CorRecInfo; false (and,
+  // when asked, a message) when its correlations cannot be written.
+  virtual bool VerifyCorrelatedErrors(bool showMessages);
 
   // --- File Names page: browsing for file names, files shown in the text editor ---
   void Button1Click();
