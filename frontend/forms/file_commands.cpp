@@ -55,6 +55,7 @@ void MainFormBase::BtnNewSetClick() {
   // New always asks for the name, even when the study has one.
   if (Modified && !SettleChanges(true)) return;
   ResetForm();
+  ResetConstructPageState();
   PageControl1.setVisible(true);
   Done.setVisible(true);
   Cancel.setVisible(true);
