@@ -195,8 +195,9 @@ class MainFormBase : public ctl::Form {
 
   // Asks for the set file's name in SaveDialog; true when one was chosen.
   bool AskSetFileName();
-  // Writes the study to the set file of TxtSetFile, asking for a name when it is
-  // empty; true when the file was written.
+  // Completes the constructs, checks the correlated errors, then writes the
+  // study to the set file of TxtSetFile, asking for a name when it is empty;
+  // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
   virtual bool OpenSetFile(const std::string& fileName);
@@ -236,19 +237,35 @@ class MainFormBase : public ctl::Form {
   void PRCorConnectClick();
   void PBCorDisconnectClick();
   void RefreshCorrelationLists();
-  bool VerifyCorrelatedErrors(bool showMessages);
+  // Checks and renumbers the correlated indicator record CorRecInfo; false (and,
+  // when asked, a message) when its correlations cannot be written.
+  virtual bool VerifyCorrelatedErrors(bool showMessages);
   // The smallest positive number that no two-digit entry of the record holds.
   static int NextFreeNumberInRecord(const std::string& record);
+  // Gives every dyadic variable without a construct a construct of its own;
+  // the writer calls it first when the study has constructs.
   void FillMissingConstructs();
   // The construct whose variables the Constructs page edits (1-based; 0: none);
   // LblConstVar shows its name.
   int EditedConstruct = 0;
+
+  // --- File Names page: browsing for file names, files shown in the text editor ---
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void CmdCoVarClick();
+  void CmdIndDifClick();
+  void BtnOpenDataClick();
+  void OpeninNotepad1Click();
 
   // --- Shared by the pages ---
   // The options form's load of the configuration file, once it is attached.
   std::function<void(bool show)> LoadOptions;
   // Shows the about box without blocking the main window, once it is attached.
   std::function<void()> HelpAboutItemClick;
+  // Starts the text editor on a file without waiting for it, once it is attached;
+  // nothing is shown while none is.
+  std::function<void(const std::string& file)> StartTextEditor;
 
  protected:
   // Empties the study and puts every control back to its starting state.
@@ -276,6 +293,9 @@ class MainFormBase : public ctl::Form {
   std::vector<int> lstVarsNodes_, lstVarsConstNodes_, corMapNodes_, corVarNodes_;
   int corSelectedNode_ = -1;
   int corPartnerNode_ = -1;
+  // Runs OpenDialog for a file name; true when one was chosen.
+  bool ChooseFile(const std::string& title, const std::string& defaultExt, const std::string& fileName,
+                  const std::string* filter);
 };
 
 }  // namespace winkestav
