@@ -6,8 +6,6 @@ namespace durmel {
 
 namespace {
 
-constexpr int kSymmetricBlock = 0;
-
 bool personalityRows(int kind) { return kind >= 10; }
 
 // Kinds whose construct diagonals are kept: all dyadic kinds but S'.

@@ -36,6 +36,9 @@ bool MainFormBase::AskSetFileName() {
 }
 
 bool MainFormBase::SaveSetFile() {
+  if (CmbConst.Count() > 0) FillMissingConstructs();
+  // Correlations that cannot be written refuse the save; the study stays changed.
+  if (!VerifyCorrelatedErrors(true)) return false;
   if (TxtSetFile.Text().empty() && !AskSetFileName()) return false;
   return WriteSetFile();
 }
@@ -128,5 +131,11 @@ void MainFormBase::FileExitItemClick() {
 void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
   if (Modified && !SettleChanges(false)) action = ctl::TCloseAction::caNone;
 }
+
+// Stand-ins until the Constructs and Correlated Errors pages are built: no
+// construct is added and every correlated indicator record passes.
+void MainFormBase::FillMissingConstructs() {}
+
+bool MainFormBase::VerifyCorrelatedErrors(bool) { return true; }
 
 }  // namespace winkestav

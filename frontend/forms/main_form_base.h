@@ -192,8 +192,9 @@ class MainFormBase : public ctl::Form {
 
   // Asks for the set file's name in SaveDialog; true when one was chosen.
   bool AskSetFileName();
-  // Writes the study to the set file of TxtSetFile, asking for a name when it is
-  // empty; true when the file was written.
+  // Completes the constructs, checks the correlated errors, then writes the
+  // study to the set file of TxtSetFile, asking for a name when it is empty;
+  // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
   virtual bool OpenSetFile(const std::string& fileName);
@@ -218,12 +219,30 @@ class MainFormBase : public ctl::Form {
 
   // --- Constructs ---
   void RebuildConstructRecord();
+  // Gives every dyadic variable without a construct a construct of its own;
+  // the writer calls it first when the study has constructs.
+  void FillMissingConstructs();
+  // Checks and renumbers the correlated indicator record CorRecInfo; false (and,
+  // when asked, a message) when its correlations cannot be written.
+  virtual bool VerifyCorrelatedErrors(bool showMessages);
+
+  // --- File Names page: browsing for file names, files shown in the text editor ---
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void CmdCoVarClick();
+  void CmdIndDifClick();
+  void BtnOpenDataClick();
+  void OpeninNotepad1Click();
 
   // --- Shared by the pages ---
   // The options form's load of the configuration file, once it is attached.
   std::function<void(bool show)> LoadOptions;
   // Shows the about box without blocking the main window, once it is attached.
   std::function<void()> HelpAboutItemClick;
+  // Starts the text editor on a file without waiting for it, once it is attached;
+  // nothing is shown while none is.
+  std::function<void(const std::string& file)> StartTextEditor;
 
  protected:
   // Empties the study and puts every control back to its starting state.
@@ -244,6 +263,9 @@ class MainFormBase : public ctl::Form {
 
  private:
   void bindSharedHandlers();
+  // Runs OpenDialog for a file name; true when one was chosen.
+  bool ChooseFile(const std::string& title, const std::string& defaultExt, const std::string& fileName,
+                  const std::string* filter);
 };
 
 }  // namespace winkestav
