@@ -89,6 +89,19 @@ struct GroupTables {
   Vector40 RelationshipVariances;
 };
 
+// The vectors the variance partitioning and the reciprocity and self correlations
+// rest on: the summary's work vectors, or the construct values.
+struct SummaryVectors {
+  Vector40 actor, partner, relationship;  // variances
+  Vector40 actorPartner;                  // actor-partner covariances
+  Vector40 relationshipCovariance;        // of the two directions, at v
+  Vector40 self, selfActor, selfPartner;  // self variance and covariances
+  Vector40 totalActor, totalPartner;      // variances of the observed effects
+  Vector40 personality;                   // personality variances
+  Marks40 actorMarks, partnerMarks, actorPartnerMarks, relationshipMarks;
+  Marks40 selfActorMarks, selfPartnerMarks;
+};
+
 // Summary accumulators: zero at the start of the run, added to by every group,
 // read (and partly overwritten) by the summary. A mean over groups is the sum of
 // each group's value divided by GroupCount. Matrix cells (a, b) with b <= a,
@@ -111,6 +124,8 @@ struct SummaryTables {
   numeric::Vec<int, kMaxVariables> SelfDataPresent;  // decided in the first group
   SubgroupMatrices subgroup1;
   SubgroupMatrices subgroup2;
+
+  SummaryVectors vectors;
 
   // Scale of the relative variance partitioning: 1.0 at v and v + 20 for every
   // dyadic variable.
