@@ -14,6 +14,11 @@ constexpr int kMaxPersons = 25;  // in one subgroup
 constexpr int kMaxVariables = 20;
 constexpr int kMaxConstructs = 20;
 
+// The design types of the problem record.
+constexpr int kSymmetricBlock = 0;
+constexpr int kAsymmetricBlock = 1;
+constexpr int kHalfBlock = 2;
+
 struct Problem {
   // Title record, "(64A,2A8)".
   numeric::Text<64> Title;
