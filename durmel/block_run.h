@@ -4,6 +4,7 @@
 #pragma once
 
 #include "durmel/constants.h"
+#include "durmel/group_setup.h"
 #include "durmel/group_tables.h"
 #include "durmel/matrix_reports.h"
 #include "durmel/problem.h"
@@ -15,6 +16,7 @@ struct BlockRun {
   Problem& problem;
   Units& units;
   Constants constants;
+  GroupSetup setup;  // the group's format texts, orders and drops
   GroupTables group;
   SummaryTables summary;
   int GroupCounter = 1;  // the group being processed; GroupCount after the loop

@@ -1,7 +1,5 @@
 #include "durmel/problem_setup.h"
 
-#include <cmath>
-
 #include "durmel/settings.h"
 #include "engine/report_tables.h"
 #include "numeric/inversion.h"
@@ -9,8 +7,11 @@
 namespace durmel {
 
 // Prepares the problem before its first group.
-void INIT(Problem& p, Units& units, Constants& k, SummaryTables& summary) {
-  p.GroupCounter = 1;
+void INIT(BlockRun& run) {
+  const Problem& p = run.problem;
+  Constants& k = run.constants;
+  SummaryTables& summary = run.summary;
+  run.GroupCounter = 1;
   CN(k, p.SubgroupSize1, p.SubgroupSize2, p.DesignType);
   k.SelfValuesInData = p.SelfMeasureOption == 1 ? 1 : 0;
   k.SelfBlockCount = p.SelfMeasureOption == 1 && p.InputPattern <= 3 ? 1 : 0;
@@ -20,7 +21,7 @@ void INIT(Problem& p, Units& units, Constants& k, SummaryTables& summary) {
   const int nd = p.DyadicVariableCount;
   k.L1 = np + (k.SelfBlockCount + p.SubgroupSize2) * nd;
   k.L2 = np + (k.SelfBlockCount + p.SubgroupSize1) * nd;
-  CPMA(k, k.FN1, k.FN2, units);
+  CPMA(k, k.FN1, k.FN2, run.units);
   if (p.PersonalityVariableCount != 0) {
     summary.PooledPersonalityMeans1.fill(0.0f);
     summary.PooledPersonalityMeans2.fill(0.0f);
@@ -90,13 +91,6 @@ void CPMA(Constants& k, float FN1, float FN2, Units& units) {
     units.out.write("('   SERIOUS PROBLEMS IN MATRIX INVERSION,',/,'   PROCESSING ENDED')");
     numeric::FINI(units.out);
   }
-}
-
-// The t value of a mean over groups.
-float GDP(float M, float& V, float A, float B) {
-  V = (V - M * M * B) / (A * B);
-  if (V >= 0.0000001f) return M / std::sqrt(V);
-  return 0.0f;
 }
 
 }  // namespace durmel
