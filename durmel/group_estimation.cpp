@@ -1,6 +1,7 @@
 #include "durmel/group_estimation.h"
 
 #include "durmel/construct_matrices.h"
+#include "durmel/construct_means.h"
 #include "durmel/estimation.h"
 #include "durmel/group_report.h"
 #include "durmel/raw_data.h"
@@ -36,7 +37,7 @@ void estimateGroup(BlockRun& run) {
   if (p.OutputOption == 3 && p.ConstructCount >= 1) {
     const Matrix20 none;
     const Vector40 noVariances;
-    DROCO(run, none, noVariances, noVariances, none, nullptr, nullptr, 0, 0, 0, 14, 0);
+    DROCO(run.reports, none, noVariances, noVariances, none, nullptr, nullptr, 0, 0, 0, 14, 0);
   }
 }
 

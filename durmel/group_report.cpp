@@ -91,7 +91,7 @@ void groupMatrixSequence(BlockRun& run, bool headings) {
   };
   auto matrix = [&](const Matrix20& M, const Vector40& columns, const Vector40& rows, int kind,
                     int direction) {
-    DROCO(run, M, columns, rows, noT, names, names, NV, NV, 0, kind, direction);
+    DROCO(run.reports, M, columns, rows, noT, names, names, NV, NV, 0, kind, direction);
   };
 
   heading("(/,/,12X,'ACTOR BY ACTOR')");

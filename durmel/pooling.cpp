@@ -2,16 +2,10 @@
 
 #include <cmath>
 
+#include "durmel/problem_setup.h"
 #include "numeric/significance.h"
 
 namespace durmel {
-
-// t of the mean M over groups, the squared standard error left in V.
-float GDP(float M, float& V, float A, float B) {
-  V = (V - M * M * B) / (A * B);
-  if (V >= 0.0000001f) return M / std::sqrt(V);
-  return 0.0f;
-}
 
 // Replaces the test sums of every component mean by its t over groups: both cells
 // of the actor-partner matrices and of the asymmetric R', the lower triangle of

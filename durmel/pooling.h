@@ -5,11 +5,6 @@
 
 namespace durmel {
 
-// t of the mean M over groups: V, the sum of the squared group values on entry,
-// becomes (V - M M B) / (A B), the squared standard error; the result is M / sqrt(V),
-// or 0 when V is below 1e-7.
-float GDP(float M, float& V, float A, float B);
-
 // Replaces the test sums of every component mean by its t over groups.
 void testComponentMeans(BlockRun& run);
 // Mirrors the lower triangle of the symmetric component means and t tables.

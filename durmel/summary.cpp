@@ -1,6 +1,7 @@
 #include "durmel/summary.h"
 
 #include "durmel/construct_matrices.h"
+#include "durmel/construct_means.h"
 #include "durmel/pooling.h"
 #include "durmel/self_personality.h"
 #include "durmel/variance_report.h"
@@ -25,7 +26,7 @@ void summaryMatrix(BlockRun& run, const Matrix20& M, const Matrix20& T, const Ve
                    const Vector40& rows, int kind, int direction) {
   const Problem& p = run.problem;
   const numeric::Name* names = p.DyadicNames.data();
-  DROCO(run, M, columns, rows, T, names, names, p.DyadicVariableCount, p.DyadicVariableCount,
+  DROCO(run.reports, M, columns, rows, T, names, names, p.DyadicVariableCount, p.DyadicVariableCount,
         p.GroupCount - 1, kind, direction);
 }
 
@@ -87,7 +88,7 @@ void writeSummary(BlockRun& run) {
   if (p.ConstructCount >= 1) {
     const Matrix20 none;
     const Vector40 noVariances;
-    DROCO(run, none, noVariances, noVariances, none, nullptr, nullptr, 0, 0, 0, 14, 0);
+    DROCO(run.reports, none, noVariances, noVariances, none, nullptr, nullptr, 0, 0, 0, 14, 0);
   }
   finalLines(run);
 }
