@@ -1,5 +1,7 @@
 #include "durmel/problem_setup.h"
 
+#include <cmath>
+
 #include "durmel/settings.h"
 #include "engine/report_tables.h"
 #include "numeric/inversion.h"
@@ -91,6 +93,13 @@ void CPMA(Constants& k, float FN1, float FN2, Units& units) {
     units.out.write("('   SERIOUS PROBLEMS IN MATRIX INVERSION,',/,'   PROCESSING ENDED')");
     numeric::FINI(units.out);
   }
+}
+
+// The t value of a mean over groups.
+float GDP(float M, float& V, float A, float B) {
+  V = (V - M * M * B) / (A * B);
+  if (V >= 0.0000001f) return M / std::sqrt(V);
+  return 0.0f;
 }
 
 }  // namespace durmel
