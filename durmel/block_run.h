@@ -1,5 +1,5 @@
 // The problem-wide data of one block run: the problem, its files, the constants of
-// the current subgroup sizes, the current group's tables and the summary
+// the current subgroup sizes, the current group's set-up and tables and the summary
 // accumulators. Built by MAMA, read and filled by every stage after the set-up.
 #pragma once
 
@@ -19,10 +19,10 @@ struct BlockRun {
   GroupSetup setup;  // the group's format texts, orders and drops
   GroupTables group;
   SummaryTables summary;
-  int GroupCounter = 1;  // the group being processed; GroupCount after the loop
+  int& GroupCounter;      // the problem's: the group being processed, GroupCount after the loop
   MatrixReports reports;  // what the matrix reports keep over the run
 
-  BlockRun(Problem& p, Units& u) : problem(p), units(u), reports(p, u) {}
+  BlockRun(Problem& p, Units& u) : problem(p), units(u), GroupCounter(p.GroupCounter), reports(p, u) {}
 };
 
 }  // namespace durmel

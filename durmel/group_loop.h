@@ -1,12 +1,12 @@
-// The block group loop: every group's set-up records, data, drops, estimation and
-// group reports.
+// The block group loop.
 #pragma once
 
 #include "durmel/block_run.h"
 
 namespace durmel {
 
-// Processes groups GroupCounter..GroupCount, raising the counter after each.
+// Processes groups GroupCounter..GroupCount: set-up records, data, drops,
+// estimation and group reports.
 void GPIN(BlockRun& run);
 
 }  // namespace durmel
