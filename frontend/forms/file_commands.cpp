@@ -58,6 +58,7 @@ void MainFormBase::BtnNewSetClick() {
   // New always asks for the name, even when the study has one.
   if (Modified && !SettleChanges(true)) return;
   ResetForm();
+  ResetConstructPageState();
   PageControl1.setVisible(true);
   Done.setVisible(true);
   Cancel.setVisible(true);
@@ -131,11 +132,5 @@ void MainFormBase::FileExitItemClick() {
 void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
   if (Modified && !SettleChanges(false)) action = ctl::TCloseAction::caNone;
 }
-
-// Stand-ins until the Constructs and Correlated Errors pages are built: no
-// construct is added and every correlated indicator record passes.
-void MainFormBase::FillMissingConstructs() {}
-
-bool MainFormBase::VerifyCorrelatedErrors(bool) { return true; }
 
 }  // namespace winkestav

@@ -56,6 +56,7 @@ MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
   CmdIndDif.setEnabled(false);
 
   bindSharedHandlers();
+  bindConstructHandlers();
 }
 
 void MainFormBase::bindSharedHandlers() {
