@@ -5,14 +5,11 @@
 
 #include "durmel/constants.h"
 #include "durmel/group_tables.h"
+#include "durmel/matrix_reports.h"
 #include "durmel/problem.h"
 #include "durmel/units.h"
 
 namespace durmel {
-
-constexpr int kSymmetricBlock = 0;
-constexpr int kAsymmetricBlock = 1;
-constexpr int kHalfBlock = 2;
 
 struct BlockRun {
   Problem& problem;
@@ -21,8 +18,9 @@ struct BlockRun {
   GroupTables group;
   SummaryTables summary;
   int GroupCounter = 1;  // the group being processed; GroupCount after the loop
+  MatrixReports reports;  // what the matrix reports keep over the run
 
-  BlockRun(Problem& p, Units& u) : problem(p), units(u) {}
+  BlockRun(Problem& p, Units& u) : problem(p), units(u), reports(p, u) {}
 };
 
 }  // namespace durmel

@@ -24,6 +24,9 @@ struct Constants {
   int L1 = 0;  // person record length, subgroup-1 rows
   int L2 = 0;  // person record length, subgroup-2 rows
   int SelfBlockCount = 0;
+  // 1 when the data file holds self values (the problem record's self measures);
+  // stays so when the first group turns the self analysis off.
+  int SelfValuesInData = 0;
 
   numeric::Mat<float, 12, 12> Cinv;  // inverse of the block coefficient matrix
 };

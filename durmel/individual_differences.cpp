@@ -4,9 +4,12 @@
 
 namespace durmel {
 
-void PRDAT(const Problem& problem, const GroupTables& group, int groupNumber,
-           numeric::RecordWriter& file) {
+void PRDAT(BlockRun& run) {
   using numeric::writeIndividualDifferencesRecords;
+  const Problem& problem = run.problem;
+  const GroupTables& group = run.group;
+  const int groupNumber = run.GroupCounter;
+  numeric::RecordWriter& file = run.units.individualDifferences;
   const int nd = problem.DyadicVariableCount;
   const int np = problem.PersonalityVariableCount;
   const int N1 = problem.SubgroupSize1;

@@ -5,9 +5,6 @@ namespace durmel {
 // Self measures and personality variables are not analysed yet.
 void PS(BlockRun& /*run*/) {}
 
-// The individual differences records are not written yet.
-void PRDAT(BlockRun& /*run*/) {}
-
 // The summary's self means, their construct means and the self-dyadic test.
 void summarySelfMeans(BlockRun& /*run*/) {}
 

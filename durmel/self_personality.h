@@ -3,13 +3,12 @@
 #pragma once
 
 #include "durmel/block_run.h"
+#include "durmel/individual_differences.h"
 
 namespace durmel {
 
 // The group's self and personality analysis, added to the summary accumulators.
 void PS(BlockRun& run);
-// The group's individual differences records, from the means or the effects.
-void PRDAT(BlockRun& run);
 // The summary's self means, their construct means and the self-dyadic test.
 void summarySelfMeans(BlockRun& run);
 // The summary's personality means.

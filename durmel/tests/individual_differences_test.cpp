@@ -17,8 +17,7 @@ using Lines = std::vector<std::string>;
 
 // Tables whose values show the person and variable: mean given 10p + v + 0.25,
 // mean received -(10p + v) - 0.5, self measure p + v/8, personality 100p + j.
-std::unique_ptr<durmel::GroupTables> personTables() {
-  auto group = std::make_unique<durmel::GroupTables>();
+void fillPersonTables(durmel::GroupTables* group) {
   for (int p = 1; p <= 4; ++p) {
     for (int v = 1; v <= 7; ++v) {
       group->RowMeans(p, v) = 10.0f * p + v + 0.25f;
@@ -27,14 +26,20 @@ std::unique_ptr<durmel::GroupTables> personTables() {
     }
     for (int j = 1; j <= 3; ++j) group->PersonalityScores(p, j) = 100.0f * p + j;
   }
-  return group;
 }
 
-Lines written(const durmel::Problem& problem, int groupNumber) {
-  const auto group = personTables();
-  return engine_test::writtenReport("prdat", [&](numeric::RecordWriter& file) {
-    durmel::PRDAT(problem, *group, groupNumber, file);
-  });
+Lines written(durmel::Problem problem, int groupNumber) {
+  durmel::Units units;
+  auto run = std::make_unique<durmel::BlockRun>(problem, units);
+  fillPersonTables(&run->group);
+  run->GroupCounter = groupNumber;
+  const std::string path = engine_test::scratchPath("prdat", ".id");
+  EXPECT_TRUE(units.individualDifferences.create(path));
+  durmel::PRDAT(*run);
+  units.individualDifferences.close();
+  Lines lines = engine_test::crlfLines(engine_test::readFile(path));
+  std::remove(path.c_str());
+  return lines;
 }
 
 durmel::Problem problem(int design, int dyadic, int self, int personality) {

@@ -52,7 +52,8 @@ bool MainFormBase::WriteSetFile() {
   try {
     for (const std::string& record : BuildSetFile()) contents += record + "\n";
   } catch (const SaveRefused& refused) {
-    ShowMessage("The set file " + name + " was not saved: " + refused.what() + ".");
+    std::string reason = refused.what();
+    ShowMessage("The set file " + name + " was not saved: " + reason + (reason.ends_with('.') ? "" : "."));
     return false;
   }
   std::string failure = ReplaceFileContents(name, contents);
@@ -73,6 +74,7 @@ void MainFormBase::BtnNewSetClick() {
   // New always asks for the name, even when the study has one.
   if (Modified && !SettleChanges(true)) return;
   ResetForm();
+  ResetConstructPageState();
   PageControl1.setVisible(true);
   Done.setVisible(true);
   Cancel.setVisible(true);
@@ -147,11 +149,5 @@ void MainFormBase::FileExitItemClick() {
 void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
   if (Modified && !SettleChanges(false)) action = ctl::TCloseAction::caNone;
 }
-
-// Stand-ins until the Constructs and Correlated Errors pages are built: no
-// construct is added and every correlated indicator record passes.
-void MainFormBase::FillMissingConstructs() {}
-
-bool MainFormBase::VerifyCorrelatedErrors(bool) { return true; }
 
 }  // namespace winkestav

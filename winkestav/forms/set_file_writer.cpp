@@ -2,6 +2,7 @@
 // sizes, names, constructs, reversed variables, then the format and drop
 // subjects records. Every record is built and checked before anything is written.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "frontend/forms/set_file_records.h"
@@ -103,6 +104,10 @@ std::vector<std::string> TFrm1::BuildSetFile() {
     }
   }
   const int k = AdditionalFormatRecordCount(measured);
+  if (std::string fault = GroupFormatFault(); !fault.empty()) {
+    fault[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(fault[0])));
+    throw SaveRefused(fault);
+  }
 
   const bool same = ChkDropSubSame.Checked();
   const int dropped = DroppedSubjectCount(same);

@@ -75,9 +75,7 @@ TEST_F(SaveFailure, LeavesTheOldFileAndTheStudyAsTheyWere) {
       {"second correlated-error check",
        [](WriterStudy& t) {
          t.addDyadic("V1");
-         t.form.CmbConst.Add("C1");
-         t.form.DyVarList[0].construct = "C1";
-         t.form.RebuildConstructRecord();
+         t.addConstruct("C1", 1);
          t.form.verifyResults = {true, false};
        },
        "internal error: the correlated errors passed their check once and failed it the second time"},

@@ -114,11 +114,8 @@ TEST_F(GoldenSetFile, ConstructsWithSeparateFormatsAndDropsPerGroup) {
   form.RBPerAfterDy.userClick();
   setGroups(3);
   setSizes({4, 5, 4});
-  form.CmbConst.Add("C1");
-  form.CmbConst.Add("C2");
-  const char* constructs[] = {"C1", "C1", "C2", "C2"};
-  for (int i = 0; i < 4; ++i) form.DyVarList[i].construct = constructs[i];
-  form.RebuildConstructRecord();
+  addConstruct("C1", 2);
+  addConstruct("C2", 2);
   form.CorRecInfo.setText("01020102");
   form.ChkDropSub.userClick();
   form.ChkDropSubSame.setChecked(false);

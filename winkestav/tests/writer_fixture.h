@@ -65,6 +65,14 @@ struct WriterStudy {
     form.TxtPerVars.userEdit(name);
     form.CmdPerVarAdd.userClick();
   }
+  // Adds a construct and gives it the first count variables not yet in one.
+  void addConstruct(const std::string& name, int count) {
+    form.TxtConstruct.userEdit(name);
+    form.CmdConstAdd.userClick();
+    form.CmbConst.userClick(form.CmbConst.Count() - 1);
+    for (int i = 0; i < count; ++i) form.LstVars.userClick(i);
+    form.CmdVarsConstAdd.userClick();
+  }
   void setGroups(int count) { form.TxtNumGroups.userEdit(std::to_string(count)); }
   // Sizes per group, as "Different Group Sizes" and the Enter button leave them.
   void setSizes(const std::vector<int>& sizes) {
