@@ -1,5 +1,6 @@
 #include "durmel/construct_matrices.h"
 
+#include "durmel/construct_partitioning.h"
 #include "engine/construct_matrices.h"
 
 namespace durmel {
@@ -83,7 +84,10 @@ void keepConstructDiagonals(MatrixReports& reports, const Matrix20& M, int C, in
 void DROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVariances,
            const Vector40& rowVariances, const Matrix20& T, const numeric::Name* columnNames,
            const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int direction) {
-  if (kind == 14) return;  // the construct partitioning is not written yet
+  if (kind == 14) {
+    constructPartitioning(reports);
+    return;
+  }
   const Problem& problem = reports.problem;
   ConstructDiagonals& kept = reports.constructs;
   const int NC = problem.ConstructCount;

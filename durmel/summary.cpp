@@ -2,6 +2,7 @@
 
 #include "durmel/construct_matrices.h"
 #include "durmel/construct_means.h"
+#include "durmel/construct_partitioning.h"
 #include "durmel/pooling.h"
 #include "durmel/self_personality.h"
 #include "durmel/variance_report.h"
@@ -86,6 +87,7 @@ void writeSummary(BlockRun& run) {
           p.SelfMeasureOption, p.DesignType);
   }
   if (p.ConstructCount >= 1) {
+    keepSummaryConstructDiagonals(run);
     const Matrix20 none;
     const Vector40 noVariances;
     DROCO(run.reports, none, noVariances, noVariances, none, nullptr, nullptr, 0, 0, 0, 14, 0);
