@@ -14,6 +14,11 @@ constexpr int kMaxPersons = 25;  // in one subgroup
 constexpr int kMaxVariables = 20;
 constexpr int kMaxConstructs = 20;
 
+// The design types of the problem record.
+constexpr int kSymmetricBlock = 0;
+constexpr int kAsymmetricBlock = 1;
+constexpr int kHalfBlock = 2;
+
 struct Problem {
   // Title record, "(64A,2A8)".
   numeric::Text<64> Title;
@@ -62,6 +67,7 @@ struct Problem {
   // Run-wide values handed to the group loop.
   float GroupCountReal = 0;     // GroupCount
   float GroupCountLessOne = 0;  // GroupCount - 1
+  int GroupCounter = 0;         // the group being processed, 1..GroupCount
 };
 
 }  // namespace durmel

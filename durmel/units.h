@@ -2,6 +2,7 @@
 // report and the optional result files, and the console.
 #pragma once
 
+#include "engine/construct_results.h"
 #include "engine/pointer_file.h"
 #include "records/records.h"
 
@@ -14,6 +15,7 @@ struct Units {
   numeric::RecordWriter console;
   numeric::RecordWriter out;                    // the report
   numeric::RecordWriter constructResults;       // OutputOption 4
+  numeric::ConstructResultCounters constructResultCounters;  // its record counters, run-wide
   numeric::RecordWriter individualDifferences;  // EffectEstimatesOption 1 or more
 };
 

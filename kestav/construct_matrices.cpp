@@ -1,5 +1,7 @@
 #include "kestav/construct_matrices.h"
 
+#include "engine/construct_matrices.h"
+
 namespace kestav {
 
 namespace {
@@ -10,48 +12,12 @@ bool personalityRows(int kind) { return kind == 7 || kind == 8 || kind == 12; }
 // kind 13 keeps its own for its correlations only.
 bool keepsDiagonal(int kind) { return (kind >= 1 && kind <= 5) || (kind >= 9 && kind <= 11) || kind == 13; }
 
-// The construct number of variable a, or 0 when it names no construct.
-int constructOf(const Problem& problem, int a) {
-  const int c = problem.ConstructNumber(a);
-  return c >= 1 && c <= problem.ConstructCount ? c : 0;
-}
-
 }  // namespace
 
 // Stable and unstable construct matrices of a variable matrix.
 void REPEL(const Problem& problem, const numeric::Matrix20& M, numeric::Matrix20& stable,
            numeric::Matrix20& unstable, int C, int Rn, int kind) {
-  stable.fill(0.0f);
-  unstable.fill(0.0f);
-  const int CC = problem.ConstructCount;
-
-  if (personalityRows(kind)) {
-    for (int p = 1; p <= Rn; ++p)
-      for (int a = 1; a <= C; ++a) {
-        const int l = constructOf(problem, a);
-        if (l == 0) continue;
-        stable(p, l) += M(p, a) / float(problem.IndicatorCount(l));
-      }
-    return;
-  }
-
-  for (int a = 1; a <= Rn; ++a)
-    for (int b = 1; b <= C; ++b) {
-      const int k = constructOf(problem, a);
-      const int l = constructOf(problem, b);
-      if (k == 0 || l == 0) continue;
-      const bool sharesNoError =
-          problem.IndicatorCount(k) == 1 ||
-          (a != b && (problem.CorrelatedIndicatorNumber(a) != problem.CorrelatedIndicatorNumber(b) ||
-                      problem.UnstablePairCount(k, l) < 1));
-      if (sharesNoError)
-        stable(k, l) += M(a, b) / float(problem.StablePairCount(k, l));
-      else
-        unstable(k, l) += M(a, b) / float(problem.UnstablePairCount(k, l));
-    }
-  for (int k = 1; k <= CC; ++k)
-    for (int l = 1; l <= CC; ++l)
-      unstable(k, l) = problem.UnstablePairCount(k, l) == 0 ? 0.0f : unstable(k, l) - stable(k, l);
+  numeric::REPEL(numeric::constructSetup(problem), M, stable, unstable, C, Rn, personalityRows(kind));
 }
 
 // A variable matrix and its construct matrices, given out; the construct diagonals kept.

@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "engine/construct_results.h"
 #include "records/records.h"
 #include "numeric/table.h"
 
@@ -17,12 +18,9 @@ namespace kestav {
 
 struct Units;
 
-// The file's three counters; they live for the whole run.
-struct ConstructResultCounters {
-  int RecordNumber = 0;        // raised before every record; 0 again at each DM set
-  int MeansGroupCounter = 0;   // raised at a means set that begins a group
-  int MatrixGroupCounter = 0;  // raised at each stable AA matrix
-};
+// The file's three counters, run-wide: the matrix group counter rises at each
+// stable AA matrix, the record number starts again at each DM set.
+using numeric::ConstructResultCounters;
 
 // The two-character code of matrix kind 1..13: AA, PP, AP, RR, R', II, IA, IP, SS,
 // SA, SP, SI, S'.

@@ -3,6 +3,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/construct_matrices.h"
 #include "kestav/construct_results.h"
 #include "kestav/person_tables.h"
 #include "engine/report_tables.h"
@@ -137,11 +138,7 @@ void readPersons(Problem& problem, Units& units, const GroupSetup& setup, GroupT
 // Sum over the variables of each construct of value / IndicatorCount, in
 // variable order.
 void constructMeans(const Problem& problem, const Vector20& means, Vector20& result) {
-  result.fill(0.0f);
-  for (int c = 1; c <= problem.ConstructCount; ++c)
-    for (int v = 1; v <= problem.DyadicVariableCount; ++v)
-      if (problem.ConstructNumber(v) == c)
-        result(c) += means(v) / float(problem.IndicatorCount(c));
+  numeric::constructMeans(numeric::constructSetup(problem), means, result);
 }
 
 // Reads the current group's data and writes its heading, means and tables.

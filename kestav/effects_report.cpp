@@ -1,28 +1,11 @@
 #include "kestav/effects_report.h"
 
-#include <algorithm>
 #include <memory>
-#include <span>
 
+#include "engine/individual_differences.h"
 #include "kestav/person_tables.h"
 
 namespace kestav {
-
-namespace {
-
-// Writes the values 1..count of one kind, six to a record, each record under the
-// person's next record number.
-void writeKindRecords(numeric::RecordWriter& file, int group, int person, int& recordNumber,
-                      const char* kind, const float* values, int count) {
-  for (int first = 0; first < count; first += 6) {
-    ++recordNumber;
-    const int size = std::min(6, count - first);
-    file.write("(I4,I3,I3,1X,A1,6(1X,F10.4))", group, person, recordNumber, kind,
-               std::span<const float>(values + first, std::size_t(size)));
-  }
-}
-
-}  // namespace
 
 void reportEffects(const Problem& problem, Units& units, const GroupSetup& setup,
                    const GroupTables& group, const PooledTables& pooled) {
@@ -79,10 +62,12 @@ void writeIndividualDifferences(const Problem& problem, numeric::RecordWriter& f
                            : group.PersonalityScores(i, p) - group.PersonalityMeans(p);
 
     int recordNumber = 0;
-    writeKindRecords(file, g, i, recordNumber, "A", A, V);
-    writeKindRecords(file, g, i, recordNumber, "P", P, V);
-    if (problem.SelfMeasureOption != 0) writeKindRecords(file, g, i, recordNumber, "S", S, V);
-    if (Q != 0) writeKindRecords(file, g, i, recordNumber, "I", I, Q);
+    using numeric::writeIndividualDifferencesRecords;
+    writeIndividualDifferencesRecords(file, g, i, recordNumber, "A", A, V);
+    writeIndividualDifferencesRecords(file, g, i, recordNumber, "P", P, V);
+    if (problem.SelfMeasureOption != 0)
+      writeIndividualDifferencesRecords(file, g, i, recordNumber, "S", S, V);
+    if (Q != 0) writeIndividualDifferencesRecords(file, g, i, recordNumber, "I", I, Q);
   }
 }
 

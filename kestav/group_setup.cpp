@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kestav/problem_record.h"
+#include "engine/format_records.h"
 #include "numeric/inversion.h"
 #include "engine/report_tables.h"
 
@@ -22,23 +23,12 @@ void INIT(const Problem& problem, PooledTables& pooled) {
 
 // Reads 1 + min(K, 3) format records into FMT and echoes them.
 void FFF(Units& units, numeric::Text<320>& FMT, int K, bool personality) {
-  FMT = numeric::Text<320>{};
-  const int records = 1 + std::clamp(K, 0, 3);
-  for (int r = 1; r <= records; ++r) {
-    numeric::Text<80> record;
-    numeric::ItemList items;
-    items.add(record);
-    if (!units.setFile.read("(A80)", std::as_const(items))) {
-      if (personality)
-        units.out.write(
-            "(/,6X,'PREMATURE END OF DATA,',' EXPECTING PERSONALITY FORMAT RECORD')");
-      else
-        units.out.write("(/,6X,'PREMATURE END OF DATA,',' EXPECTING FORMAT RECORD')");
-      numeric::FINI(units.out);
-    }
-    units.out.write("(20X,A80)", record);
-    std::copy_n(record.c, 80, FMT.c + 80 * (r - 1));
-  }
+  if (numeric::readFormatText(units.setFile, units.out, FMT, K)) return;
+  if (personality)
+    units.out.write("(/,6X,'PREMATURE END OF DATA,',' EXPECTING PERSONALITY FORMAT RECORD')");
+  else
+    units.out.write("(/,6X,'PREMATURE END OF DATA,',' EXPECTING FORMAT RECORD')");
+  numeric::FINI(units.out);
 }
 
 // The round-robin coefficient matrix: rows the mean products m1..m6, columns the

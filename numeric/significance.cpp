@@ -19,12 +19,13 @@ constexpr float kTwoTailed[30] = {
 }  // namespace
 
 // t of the correlation C / sqrt(VA VB) on DF degrees of freedom; 0 when a variance is
-// too small or the correlation too close to +-1 to test.
+// too small or the correlation too close to +-1 to test. The limits are written so
+// that a value that is not a number falls to 0 too.
 float TTEST(const Settings& settings, float C, float VA, float VB, float DF) {
-  if (VA <= settings.ttestMinVariance || VB <= settings.ttestMinVariance) return 0.0f;
+  if (!(VA > settings.ttestMinVariance && VB > settings.ttestMinVariance)) return 0.0f;
   const float r = C / std::sqrt(VA * VB);
   const float r2 = r * r;
-  if (r2 >= settings.ttestMaxRSquared) return 0.0f;
+  if (!(r2 < settings.ttestMaxRSquared)) return 0.0f;
   return r * std::sqrt(DF / (1.0f - r2));
 }
 
@@ -61,18 +62,19 @@ void BCR(char& MARK, float CRIT, float T, int KIND) {
   MARK = x >= CRIT ? '*' : ' ';
 }
 
-// Correlations from covariances, limited to -1..1; 0 where a variance is too small.
+// Correlations from covariances, limited to -1..1; 0 where a variance is too small
+// or the covariance is not a number.
 void CORR(const Matrix20& COV, const float* VA, const float* VB, Matrix20& R, int NR, int NC) {
   constexpr float kMinVariance = 1.0e-5f;
   for (int i = 1; i <= NR; ++i) {
     for (int j = 1; j <= NC; ++j) {
       const float va = VA[i - 1];
       const float vb = VB[j - 1];
-      if (va > kMinVariance && vb > kMinVariance) {
+      if (va > kMinVariance && vb > kMinVariance) {  // false for a NaN as well
         float r = COV(i, j) / std::sqrt(va * vb);
         if (r > 1.0f) r = 1.0f;
         if (r < -1.0f) r = -1.0f;
-        R(i, j) = r;
+        R(i, j) = r == r ? r : 0.0f;
       } else {
         R(i, j) = 0.0f;
       }

@@ -92,6 +92,18 @@ class Parser {
     f_.ops.push_back(op);
   }
 
+  // Digits (blanks between them not significant) at the end of the text before i_.
+  int trailingDigits() const {
+    int n = 0;
+    for (std::size_t k = i_; k > 0; --k) {
+      char ch = t_[k - 1];
+      if (ch == ' ') continue;
+      if (!std::isdigit(static_cast<unsigned char>(ch))) break;
+      ++n;
+    }
+    return n;
+  }
+
   std::size_t lastSignificant() const {
     std::size_t k = i_;
     while (k > 0 && t_[k - 1] == ' ') --k;
@@ -115,10 +127,17 @@ class Parser {
         if (!needComma) fail(i_, "an edit descriptor expected before ','");
         ++i_;
         needComma = false;
-        if (peek() == ')' || peek() == ',') fail(i_, "an edit descriptor expected after ','");
+        // Older runtimes took a comma before the closing parenthesis: "(F3.0,)".
+        if (peek() == ',') fail(i_, "an edit descriptor expected after ','");
         continue;
       }
-      if (needComma && c != '/' && !afterSlash_ && !afterScale_) fail(i_, "',' expected");
+      // Older runtimes also took a missing comma, as in "(2X,F3.0 I2)". It is taken
+      // only where the text cannot be read two ways: when the previous descriptor ends
+      // in two or more digits and the next one may carry a repeat count ("(F3.02F3.0)",
+      // "(T12 X)"), some of those digits could be that count, and the comma stays needed.
+      if (needComma && c != '/' && !afterSlash_ && !afterScale_ && trailingDigits() >= 2 &&
+          std::string_view("IFEDGA(XP").find(c) != std::string_view::npos)
+        fail(i_, "',' expected");
       afterSlash_ = afterScale_ = false;
       item(depth);
       needComma = true;
@@ -199,7 +218,14 @@ class Parser {
         push(op, start, 1);
         return;
       }
-      case 'X': fail(start, "X needs a position count (nX)");
+      case 'X': {  // X without a count, as older runtimes took it, is 1X
+        ++i_;
+        FormatOp op;
+        op.code = OpCode::Skip;
+        op.n = 1;
+        push(op, start, 1);
+        return;
+      }
       case 'P': fail(start, "P needs a scale factor (kP)");
       default: break;
     }

@@ -64,9 +64,12 @@ struct RecordWriter::State {
 
   // Places characters at the current column; columns skipped over become blanks.
   void put(const char* s, std::size_t n) {
-    if (pos > line.size()) line.resize(pos, ' ');
-    if (pos + n > line.size()) line.resize(pos + n);
-    std::memcpy(line.data() + pos, s, n);
+    if (pos == line.size()) {  // the common case: the line grows at its end
+      line.append(s, n);
+    } else {
+      if (pos > line.size()) line.resize(pos, ' ');
+      line.replace(pos, std::min(n, line.size() - pos), s, n);
+    }
     pos += n;
   }
 

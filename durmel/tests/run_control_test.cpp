@@ -67,6 +67,15 @@ struct RunCase {
   std::string error{};           // the start of the facility's message on stderr
 };
 
+// The group records and data of a construct study: one format record, and the
+// 2 x 3 x 4 block-cell records of its one variable.
+const std::string kGroupFormat = "(F3.0)\n";
+std::string cellData() {
+  std::string data;
+  for (int i = 1; i <= 24; ++i) data += "  " + std::to_string(i % 7 + 1) + "\n";
+  return data;
+}
+
 std::vector<RunCase> runCases() {
   const std::string set = fixture("complete/study.set");
   const std::string data = fixture("complete/study.dat");
@@ -118,8 +127,9 @@ std::vector<RunCase> runCases() {
            kRecordsRemain},
       {"construct results and effect estimates take lines 4 and 5",
        {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.con\nstudy.ind\n"},
-        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {12, "4"}, {21, " 1"}, {23, "2"}}))},
-        {"study.dat", ""}},
+        {"study.set",
+         constructStudy(record({{1, " 3 4 1  1"}, {12, "4"}, {21, " 1"}, {23, "2"}})) + kGroupFormat},
+        {"study.dat", cellData()}},
        0,
        kFirstThree +
            Lines{"", "          CONSTRUCT RESULTS FOR EACH GROUP FILE: " + pad80("study.con"), ""} +
@@ -150,8 +160,9 @@ std::vector<RunCase> runCases() {
            kRecordsRemain},
       {"effect estimates alone take line 4",
        {{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.ind\n"},
-        {"study.set", constructStudy(record({{1, " 3 4 1  1"}, {21, " 1"}, {23, "1"}}))},
-        {"study.dat", ""}},
+        {"study.set",
+         constructStudy(record({{1, " 3 4 1  1"}, {21, " 1"}, {23, "1"}})) + kGroupFormat},
+        {"study.dat", cellData()}},
        0, kFirstThree + nameLines("INDIVIDUAL DIFFERENCES FILE: ", "study.ind"), std::nullopt,
        Lines{"study.ind"}},
       {"a result file that is the set file is refused",
@@ -207,8 +218,9 @@ TEST(RunControl, PointerFileAndRunFiles) {
 }
 
 // A block study with an asymmetric design, subgroup names, personality variables,
-// a construct, a reversed variable and a mix of options, echoed line for line; the
-// groups' records are left for the group stages, so both end warnings follow.
+// a construct, a reversed variable and a mix of options, echoed line for line, with
+// its two groups: the formats and orders of group 1 hold for group 2, and the raw
+// data print shows the reordered rows and columns and the reversed variable.
 TEST(RunControl, CompleteBlockStudyIsEchoedLineForLine) {
   std::map<std::string, std::string> files;
   for (const char* name : {"QJD.IST", "study.set", "study.dat"})

@@ -36,6 +36,9 @@ bool MainFormBase::AskSetFileName() {
 }
 
 bool MainFormBase::SaveSetFile() {
+  if (CmbConst.Count() > 0) FillMissingConstructs();
+  // Correlations that cannot be written refuse the save; the study stays changed.
+  if (!VerifyCorrelatedErrors(true)) return false;
   if (TxtSetFile.Text().empty() && !AskSetFileName()) return false;
   return WriteSetFile();
 }
@@ -55,6 +58,7 @@ void MainFormBase::BtnNewSetClick() {
   // New always asks for the name, even when the study has one.
   if (Modified && !SettleChanges(true)) return;
   ResetForm();
+  ResetConstructPageState();
   PageControl1.setVisible(true);
   Done.setVisible(true);
   Cancel.setVisible(true);

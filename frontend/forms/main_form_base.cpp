@@ -56,6 +56,7 @@ MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
   CmdIndDif.setEnabled(false);
 
   bindSharedHandlers();
+  bindConstructHandlers();
 }
 
 void MainFormBase::bindSharedHandlers() {
@@ -92,6 +93,14 @@ void MainFormBase::bindSharedHandlers() {
   TxtPerVars.OnKeyPress = CmbPerVar.OnKeyPress = [this](char& key) { TxtPerVarsKeyPress(key); };
   CmbPerVar.OnKeyDown = [this](ctl::Key key) { CmbPerVarKeyDown(key); };
   ChkReverseVar.OnClick = [this] { ChkReverseVarClick(); };
+
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  CmdCoVar.OnClick = [this] { CmdCoVarClick(); };
+  CmdIndDif.OnClick = [this] { CmdIndDifClick(); };
+  BtnOpenData.OnClick = Open1.OnClick = [this] { BtnOpenDataClick(); };
+  OpeninNotepad1.OnClick = [this] { OpeninNotepad1Click(); };
 }
 
 void MainFormBase::ShowMessage(const std::string& text) {

@@ -13,9 +13,11 @@ namespace winkestav {
 
 // A dyadic variable; the order of DyVarList is the order of the variables in
 // every set-file record, and entry i stands for item i of CmbDyVar.
+// A variable belongs to its construct by the construct's number (its 1-based
+// position in CmbConst), never by name: two constructs may share a name.
 struct _variable {
   std::string name;
-  std::string construct;  // empty: no construct
+  int construct = 0;  // 0: no construct
   unsigned char reversed = 0;
 };
 
@@ -34,6 +36,7 @@ struct FrontEndTexts {
 
 constexpr int kMaxDyadicVariables = 20;
 constexpr int kMaxPersonalityVariables = 20;
+constexpr int kMaxConstructs = 20;
 
 class MainFormBase : public ctl::Form {
  public:
@@ -192,8 +195,9 @@ class MainFormBase : public ctl::Form {
 
   // Asks for the set file's name in SaveDialog; true when one was chosen.
   bool AskSetFileName();
-  // Writes the study to the set file of TxtSetFile, asking for a name when it is
-  // empty; true when the file was written.
+  // Completes the constructs, checks the correlated errors, then writes the
+  // study to the set file of TxtSetFile, asking for a name when it is empty;
+  // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
   virtual bool OpenSetFile(const std::string& fileName);
@@ -216,14 +220,52 @@ class MainFormBase : public ctl::Form {
   void CmbPerVarKeyDown(ctl::Key key);
   void ChkReverseVarClick();
 
-  // --- Constructs ---
+  // --- Constructs and correlated errors ---
+  void CmdConstAddClick();
+  void CmdConstRemClick();
+  void CmbConstKeyPress(char& key);
+  void CmbConstKeyDown(ctl::Key key);
+  void CmdConstSelClick();
+  void CmdVarsConstAddClick();
+  void CmdVarsConstRemClick();
+  void PageControl1Change();
+  void LstVarsRefresh();
   void RebuildConstructRecord();
+  void CorAvailVarListClick();
+  void CorMapVarListClick();
+  void CorVarListClick();
+  void PRCorConnectClick();
+  void PBCorDisconnectClick();
+  void RefreshCorrelationLists();
+  // Checks and renumbers the correlated indicator record CorRecInfo; false (and,
+  // when asked, a message) when its correlations cannot be written.
+  virtual bool VerifyCorrelatedErrors(bool showMessages);
+  // The smallest positive number that no two-digit entry of the record holds.
+  static int NextFreeNumberInRecord(const std::string& record);
+  // Gives every dyadic variable without a construct a construct of its own;
+  // the writer calls it first when the study has constructs.
+  void FillMissingConstructs();
+  // The construct whose variables the Constructs page edits (1-based; 0: none);
+  // LblConstVar shows its name.
+  int EditedConstruct = 0;
+
+  // --- File Names page: browsing for file names, files shown in the text editor ---
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void CmdCoVarClick();
+  void CmdIndDifClick();
+  void BtnOpenDataClick();
+  void OpeninNotepad1Click();
 
   // --- Shared by the pages ---
   // The options form's load of the configuration file, once it is attached.
   std::function<void(bool show)> LoadOptions;
   // Shows the about box without blocking the main window, once it is attached.
   std::function<void()> HelpAboutItemClick;
+  // Starts the text editor on a file without waiting for it, once it is attached;
+  // nothing is shown while none is.
+  std::function<void(const std::string& file)> StartTextEditor;
 
  protected:
   // Empties the study and puts every control back to its starting state.
@@ -244,6 +286,16 @@ class MainFormBase : public ctl::Form {
 
  private:
   void bindSharedHandlers();
+  void bindConstructHandlers();
+  // Forgets the construct being edited and the chosen correlation variables.
+  void ResetConstructPageState();
+  // The variables behind the items of the construct and correlation lists.
+  std::vector<int> lstVarsNodes_, lstVarsConstNodes_, corMapNodes_, corVarNodes_;
+  int corSelectedNode_ = -1;
+  int corPartnerNode_ = -1;
+  // Runs OpenDialog for a file name; true when one was chosen.
+  bool ChooseFile(const std::string& title, const std::string& defaultExt, const std::string& fileName,
+                  const std::string* filter);
 };
 
 }  // namespace winkestav

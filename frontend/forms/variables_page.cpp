@@ -56,7 +56,7 @@ void MainFormBase::CmdDyVarAddClick() {
     return;
   }
   CmbDyVar.Add(name);
-  DyVarList.push_back({name, "", 0});
+  DyVarList.push_back({name, 0, 0});
   TxtDyVars.Clear();
   TxtDyVars.SetFocus();
   if (!CorRecInfo.Text().empty()) CorRecInfo.setText(CorRecInfo.Text() + "00");
@@ -216,31 +216,6 @@ void MainFormBase::ChkReverseVarClick() {
     }
   }
   Modified = true;
-}
-
-// Rebuilds the construct designation record from DyVarList and refills the
-// available variables of the Correlated Errors page.
-void MainFormBase::RebuildConstructRecord() {
-  CorAvailVarList.Clear();
-  CorMapVarList.Clear();
-  CorVarList.Clear();
-  std::string record;
-  for (const _variable& v : DyVarList) {
-    int number = v.construct.empty() ? 0 : CmbConst.IndexOf(v.construct) + 1;
-    record += static_cast<char>('0' + number / 10);
-    record += static_cast<char>('0' + number % 10);
-    CorAvailVarList.Add(v.name);
-  }
-  if (static_cast<int>(DyVarList.size()) != CmbDyVar.Count()) ShowMessage("Data inconsistency");
-  ConRecInfo.setText(record);
-  if (CorRecInfo.Text().empty()) {
-    std::string cor;
-    for (int k = 1; k <= static_cast<int>(DyVarList.size()); ++k) {
-      cor += static_cast<char>('0' + k / 10);
-      cor += static_cast<char>('0' + k % 10);
-    }
-    CorRecInfo.setText(cor);
-  }
 }
 
 }  // namespace winkestav

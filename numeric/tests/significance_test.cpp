@@ -30,6 +30,13 @@ TEST(Ttest, Cases) {
     EXPECT_FLOAT_EQ(TTEST(*c.settings, c.c, c.va, c.vb, c.df), c.expected)
         << c.c << " " << c.va << " " << c.vb;
   }
+  // A value that is not a number gives 0, in either engine.
+  const float nan = std::nanf("");
+  for (const Settings* s : {&kRoundRobin, &kBlock}) {
+    EXPECT_EQ(TTEST(*s, nan, 1.0f, 1.0f, 12.0f), 0.0f);
+    EXPECT_EQ(TTEST(*s, 0.5f, nan, 1.0f, 12.0f), 0.0f);
+    EXPECT_EQ(TTEST(*s, 0.5f, 1.0f, nan, 12.0f), 0.0f);
+  }
   // The round-robin engine still tests r squared .99992: t = r sqrt(1 / (1 - r^2)).
   EXPECT_NEAR(TTEST(kRoundRobin, 0.99996f, 1.0f, 1.0f, 1.0f), 111.8, 0.05);
 }
@@ -145,6 +152,13 @@ TEST(Corr, CorrelationsLimitedAndGuarded) {
   // A column variance of 0 gives 0 as well.
   CORR(cov, va.data(), vb.data(), r, 1, 4);
   EXPECT_EQ(r(1, 4), 0.0f);
+
+  // A covariance or a variance that is not a number gives 0.
+  cov(1, 1) = std::nanf("");
+  vb(2) = std::nanf("");
+  CORR(cov, va.data(), vb.data(), r, 1, 2);
+  EXPECT_EQ(r(1, 1), 0.0f);
+  EXPECT_EQ(r(1, 2), 0.0f);
 }
 
 }  // namespace

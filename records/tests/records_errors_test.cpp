@@ -36,8 +36,14 @@ TEST(RecordErrors, FormatsThatCannotBeParsed) {
       {"(F5)", "position 4"},
       {"(I)", "position 3"},
       {"(0I1)", "position 2"},
-      {"(I1,X,I1)", "position 5"},
-      {"(I1 I1)", "position 5"},
+      // a missing comma that could be read two ways: the digits could be a repeat count
+      {"(F3.02F3.0)", "position 7"},
+      {"(F3.0 2F3.0)", "position 8"},
+      {"(T12 X)", "position 6"},
+      {"(I12 (I1))", "position 6"},
+      {"(F3.0,,F3.0)", "position 7"},
+      {"(,F3.0)", "position 2"},
+      {"x(F3.0)", "position 1"},
       {"(I1,,I1)", "position 5"},
       {"(I1,())", "position 6"},
       {"('abc)", "position 2"},
@@ -66,6 +72,17 @@ TEST(RecordErrors, FormatsThatCannotBeParsed) {
               std::string::npos)
         << c.format << ": " << m;
   }
+}
+
+// A width of 0 is an output form only: on input it would take no column at all.
+TEST(RecordErrors, ZeroWidthOnInput) {
+  ScratchDir dir;
+  RecordReader in;
+  ASSERT_TRUE(in.open(dir.put("STUDY.DAT", "12\n")));
+  float v = 0;
+  std::string m = messageOf([&] { in.read("(F0.0)", v); });
+  EXPECT_NE(m.find("a field width of zero in an input format, item 1, edit descriptor F0.0 at position 2"),
+            std::string::npos) << m;
 }
 
 TEST(RecordErrors, ItemsThatDoNotMatch) {

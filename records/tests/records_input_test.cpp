@@ -112,6 +112,9 @@ TEST(RecordInput, MalformedFieldsAreErrors) {
       {"   -", "(F4.0)", "R", "columns 1-4"},
       {"  . ", "(F4.0)", "R", "columns 1-4"},
       {"\t12", "(F3.0)", "R", "columns 1-3"},
+      {" 1\t2", "(F4.0)", "R", "columns 1-4"},
+      {" 1,5", "(F4.1)", "R", "columns 1-4"},
+      {"1,5", "(I3)", "I", "columns 1-3"},
       {" 1.0", "(I4)", "I", "columns 1-4"},
       {"  +", "(I3)", "I", "columns 1-3"},
       {" 2147483648", "(I11)", "I", "columns 1-11"},
@@ -139,6 +142,49 @@ TEST(RecordInput, MalformedFieldsAreErrors) {
       std::string m = e.what();
       EXPECT_NE(m.find("STUDY.DAT, record 2, " + std::string(c.columns)), std::string::npos) << m;
       EXPECT_NE(m.find(std::string("format \"") + c.format + "\""), std::string::npos) << m;
+    }
+  }
+}
+
+// Notations that older runtimes accepted and old set files hold: X without a count,
+// a comma left out where nothing else could be meant, a comma before ')', and the rest
+// of a format record after the format's closing parenthesis.
+TEST(RecordInput, OlderFormatNotations) {
+  struct Case {
+    const char* format;
+    const char* record;
+    std::vector<float> expected;
+  };
+  const Case cases[] = {
+      {"(T5,F2.0,TL4,F2.0,TR2,F1.0,X,F1.0)", "1234567890", {56.0f, 34.0f, 7.0f, 9.0f}},
+      {"(X,F1.0,X,F1.0)", "1234", {2.0f, 4.0f}},
+      {"(1X2F3.0 F3.0)", " 123456789", {123.0f, 456.0f, 789.0f}},
+      {"(2X,F3.0 F2.0)", "  12345", {123.0f, 45.0f}},
+      {"(F3.0 I2)", "12345", {123.0f}},
+      {"(F3.0,)", "123", {123.0f}},
+      {"(2(F2.0,),F1.0)", "12345", {12.0f, 34.0f, 5.0f}},
+      {"(F10.2 F1.0)", "       1.529", {1.5f, 2.0f}},
+      {"  (F3.0)  THE REST OF THE RECORD", "123", {123.0f}},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    RecordReader in;
+    ASSERT_TRUE(in.open(dir.put("data", std::string(c.record) + "\n")));
+    std::vector<float> got(c.expected.size(), 99.0f);
+    ItemList items;
+    for (float& g : got) items.add(g);
+    std::int32_t integer = 0;
+    if (std::string_view(c.format).find("I2") != std::string_view::npos) items.add(integer);
+    try {
+      ASSERT_TRUE(in.read(c.format, items)) << c.format;
+    } catch (const RecordError& e) {
+      ADD_FAILURE() << c.format << ": " << e.what();
+      continue;
+    }
+    for (std::size_t i = 0; i < got.size(); ++i)
+      EXPECT_EQ(bits(got[i]), bits(c.expected[i])) << c.format << ", value " << i + 1;
+    if (std::string_view(c.format).find("I2") != std::string_view::npos) {
+      EXPECT_EQ(integer, 45);
     }
   }
 }

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"(F10.4,F10.4,F10.4,3F5.2,F3.5)",
                  {99999.99995f, -9999.99995f, 99999.9f, INFINITY, -INFINITY, NAN, 1.0f},
                  "********************99999.8984******************"},
+        // older notations: X as 1X, a comma left out or before ')', text after the format
+        RealCase{"(F3.0,X,F3.0)", {12.0f, 34.0f}, "12. 34."},
+        RealCase{"(1X2F4.1 F4.1)", {1.0f, 2.0f, 3.0f}, "  1.0 2.0 3.0"},
+        RealCase{"(2X,F4.1 F4.1,)", {1.0f, 2.0f}, "   1.0 2.0"},
+        RealCase{" (F4.1) REST", {1.0f}, " 1.0"},
         RealCase{"(F50.1,F12.10)", {3.4028235e38f, 1e-10f},
                  "         340282346638528859811704183484516925440.00.0000000001"},
         // kP multiplies by 10**k under F

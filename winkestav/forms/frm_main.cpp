@@ -1,7 +1,5 @@
 #include "winkestav/forms/frm_main.h"
 
-#include <stdexcept>
-
 namespace winkestav {
 
 TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"}) {
@@ -19,8 +17,6 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"})
 
   // Every change of a value that the set file holds marks the study changed.
   for (ctl::CheckBox* box : {&ChkDyRec, &ChkJacknife}) box->OnClick = [this] { ChangeCallback(); };
-  // Until the Basic page's own handlers exist, its check boxes still mark the study changed.
-  for (ctl::CheckBox* box : {&ChkVarGrpSize, &ChkDropSub, &ChkDropSubSame}) box->OnClick = [this] { ChangeCallback(); };
   for (ctl::RadioButton* radio : {&RadInpPat0, &RadInpPat1, &RadInpPat2, &RadIE0, &RadIE1, &RadIE2, &RadIE3})
     radio->OnClick = [this] { ChangeCallback(); };
   for (ctl::Edit* edit : {&TxtFortran, &TxtFortranPer}) edit->OnChange = [this] { ChangeCallback(); };
@@ -32,7 +28,14 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"})
   for (ctl::Edit* edit : {&TxtSetFile, &TxtDataFile, &TxtOutFile, &TxtCoVar, &TxtIndDif})
     edit->OnChange = [this] { FileNameChangeCallback(); };
   TxtNumGroups.OnChange = [this] { UpdateGroups(); };
+  ChkVarGrpSize.OnClick = [this] { ChkVarGrpSizeClick(); };
   LstGroups.OnClick = [this] { LstGroupsClick(); };
+  TxtNumInGroup.OnKeyPress = [this](char& key) { FormKeyPress(key); };
+  BTNentergroup.OnClick = [this] { BTNentergroupClick(); };
+  ChkDropSub.OnClick = [this] { ChkDropSubClick(); };
+  ChkDropSubSame.OnClick = [this] { DropSubSameCallback(); };
+  CmdDrop.OnClick = [this] { CmdDropClick(); };
+  LstGrpFmt.OnClick = [this] { LstGrpFmtClick(); };
 
   UpdateGroups();
   LstGroupsClick();
@@ -48,6 +51,8 @@ void TFrm1::ResetForm() {
   LstGroups.Clear();
   TxtNumInGroup.setText("3");
   CommonGrpSize = 3;
+  // The list holds "Group 1" again, as at start.
+  UpdateGroups();
 
   CmbDyVar.Clear();
   TxtDyVars.Clear();
@@ -104,79 +109,7 @@ void TFrm1::ResetForm() {
 
   DyVarList.clear();
   DropList.clear();
-}
-
-// Rebuilds the group list for the number of groups typed.
-void TFrm1::UpdateGroups() {
-  if (TxtNumGroups.Text().empty()) {
-    Modified = true;
-    return;
-  }
-  int n = 0;
-  try {
-    std::size_t used = 0;
-    n = std::stoi(TxtNumGroups.Text(), &used);
-    if (used != TxtNumGroups.Text().size()) throw std::invalid_argument("");
-  } catch (const std::exception&) {
-    throw std::invalid_argument("'" + TxtNumGroups.Text() + "' is not a valid integer value");
-  }
-  // A corrected text runs this rebuild again before this run goes on.
-  if (n < 1) TxtNumGroups.setText("1");
-  if (n > 999) TxtNumGroups.setText("999");
-  LstGroups.Clear();
-  LstGroups.setEnabled(true);
-  PrevNumGroups = NumGroups;
-  NumGroups = std::stoi(TxtNumGroups.Text());
-  if (ChkVarGrpSize.Checked()) {
-    std::vector<int> sizes(NumGroups, 3);
-    if (GrpSizes)
-      for (int i = 0; i < NumGroups && i < static_cast<int>(GrpSizes->size()); ++i) sizes[i] = (*GrpSizes)[i];
-    GrpSizes = std::move(sizes);
-  }
-  for (int g = 1; g <= NumGroups; ++g) LstGroups.Add("Group " + std::to_string(g));
-  if (NumGroups > PrevNumGroups) {
-    if (GrpDyFormats) GrpDyFormats->resize(NumGroups);
-    if (GrpPerFormats) GrpPerFormats->resize(NumGroups);
-  }
-  Modified = true;
-}
-
-// Shows the size of the selected group, or the common size.
-void TFrm1::LstGroupsClick() {
-  int g = LstGroups.ItemIndex() + 1;
-  if (g < 1) return;
-  if (ChkVarGrpSize.Checked() && GrpSizes && g <= static_cast<int>(GrpSizes->size())) {
-    LblGrpSize.setCaption("Number in Group " + std::to_string(g));
-    TxtNumInGroup.setText(std::to_string((*GrpSizes)[g - 1]));
-  } else {
-    LblGrpSize.setCaption("Size of all groups:");
-    TxtNumInGroup.setText(std::to_string(CommonGrpSize));
-  }
-}
-
-// A format-record type was chosen.
-void TFrm1::RadFmtInfo1Click() { ChangeCallback(); }
-
-// Enables the optional result file names that the chosen options ask for.
-void TFrm1::CheckOptFiles() {
-  bool covariances = RadOut5.Checked();
-  TxtCoVar.setEnabled(covariances);
-  LblCoVar.setEnabled(covariances);
-  CmdCoVar.setEnabled(covariances);
-  bool differences = RadAP5.Checked() || RadAP6.Checked();
-  TxtIndDif.setEnabled(differences);
-  LblIndDif.setEnabled(differences);
-  CmdIndDif.setEnabled(differences);
-  ChangeCallback();
-}
-
-// Run is possible once every file the run needs has a name.
-void TFrm1::FileNameChangeCallback() {
-  bool ready = !TxtSetFile.Text().empty() && !TxtDataFile.Text().empty() && !TxtOutFile.Text().empty() &&
-               (!RadOut5.Checked() || !TxtCoVar.Text().empty()) &&
-               (!(RadAP5.Checked() || RadAP6.Checked()) || !TxtIndDif.Text().empty());
-  GenInstr.setEnabled(ready);
-  BtnRun.setEnabled(ready);
+  UpdateDropped();
 }
 
 }  // namespace winkestav

@@ -84,17 +84,45 @@ class TFrm1 : public MainFormBase {
   ctl::Label LblTechNote1{&Output, "LblTechNote1", "(Includes Covariance Matrices and "};
   ctl::Label LblTechNote2{&Output, "LblTechNote2", "Self-other Regressions and Variances)"};
 
-  // --- Basic page ---
+  // --- Basic page: groups, sizes and dropped subjects ---
   void UpdateGroups();
+  void ChkVarGrpSizeClick();
   void LstGroupsClick();
+  void FormKeyPress(char& key);
+  void BTNentergroupClick();
+  void ChkDropSubClick();
+  void DropSubSameCallback();
+  void UpdateDropped();
+  void CmdDropClick();
 
-  // --- Data Format, Output and File Names pages ---
+  // --- Data Format page ---
   void RadFmtInfo1Click();
+  void UpdateFormatRecordType(bool fromFile);
+  void LstGrpFmtClick();
+  // The format-record type chosen, 0 to 3.
+  int FormatRecordType() const;
+  // Why the per-group formats cannot be saved (a group without a format), or empty.
+  std::string GroupFormatFault() const;
+
+  // --- Output and File Names pages ---
   void CheckOptFiles();
   void FileNameChangeCallback();
 
  protected:
   void ResetForm() override;
+
+ private:
+  // The number typed in a group-count or group-size edit.
+  static int WholeNumber(const ctl::Edit& edit);
+  // The 1-based number of the group selected in LstGroups, 0 for none.
+  int SelectedGroup() const;
+  // The stored size of group g (1-based).
+  int GroupSize(int g) const;
+  void StoreGroupSize();
+  // Grows the per-group format arrays to the group count, keeping every entry.
+  void GrowFormatArrays();
+  // Lists the groups in LstGrpFmt and keeps the shown group among them.
+  void FillGroupFormatList();
 };
 
 }  // namespace winkestav

@@ -86,7 +86,7 @@ TEST_F(VariablesPage, EqualNamesActOnTheSelectedVariable) {
   addDyadic("Same");
   addDyadic("Other");
   addDyadic("Same");
-  form.DyVarList[0].construct = "C1";
+  form.DyVarList[0].construct = 1;
   form.CmbDyVar.userClick(2);
 
   form.ChkReverseVar.userClick();
@@ -109,7 +109,7 @@ TEST_F(VariablesPage, EqualNamesActOnTheSelectedVariable) {
   form.CmbDyVar.userClick(3);
   form.CmdDyVarRem.userClick();
   EXPECT_EQ(dyadicNames(), (Names{"Same", "Other", "Third"}));
-  EXPECT_EQ(form.DyVarList[0].construct, "C1");  // the first "Same" is untouched
+  EXPECT_EQ(form.DyVarList[0].construct, 1);  // the first "Same" is untouched
 }
 
 TEST_F(VariablesPage, RenameTakesTrimmedAndEmptyNames) {
@@ -169,7 +169,7 @@ TEST_F(VariablesPage, ArrowsMoveTheVariableWithItsNumbers) {
   addDyadic("A");
   addDyadic("B");
   addDyadic("C");
-  form.DyVarList[0].construct = "K";
+  form.DyVarList[0].construct = 1;
   form.CorRecInfo.setText("010203");
   form.ConRecInfo.setText("010002");
 
@@ -199,7 +199,7 @@ TEST_F(VariablesPage, ArrowsMoveTheVariableWithItsNumbers) {
     EXPECT_EQ(form.ConRecInfo.Text(), m.con);
     EXPECT_EQ(form.CmbDyVar.ItemIndex(), m.selectedAfter);
   }
-  EXPECT_EQ(form.DyVarList[2].construct, "K");
+  EXPECT_EQ(form.DyVarList[2].construct, 1);
 
   // With nothing selected the arrows move nothing but still mark the study.
   form.CmbDyVar.setItemIndex(-1);

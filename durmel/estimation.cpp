@@ -1,0 +1,198 @@
+#include "durmel/estimation.h"
+
+#include "durmel/block_run.h"
+
+namespace durmel {
+
+// Mean given and received per person, the direction means M1, M2 and the mean M.
+void formMeans(const Problem& p, const Constants& c, GroupTables& g) {
+  const int N1 = p.SubgroupSize1;
+  const int N = c.N;
+  const float pairs = c.FN1 * c.FN2;
+  const float T = c.PairCount;
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    for (int j = N1 + 1; j <= N; ++j) {
+      for (int i = 1; i <= N1; ++i) {
+        const float x1 = g.CrossScores(i, j - N1, v);
+        const float x2 = g.CrossScores(j, i, v);
+        g.RowMeans(i, v) += x1 / c.FN2;
+        g.ColumnMeans(j, v) += x1 / c.FN1;
+        g.DirectionMeans1(v) += x1 / pairs;
+        g.RowMeans(j, v) += x2 / c.FN1;
+        g.ColumnMeans(i, v) += x2 / c.FN2;
+        g.DirectionMeans2(v) += x2 / pairs;
+        g.GroupMeans(v) = g.GroupMeans(v) + x1 / T + x2 / T;
+      }
+    }
+  }
+}
+
+// Adds the group's dyadic means to the pooled dyadic means.
+void addPooledMeans(const Problem& p, const GroupTables& g, SummaryTables& s) {
+  const float G = p.GroupCountReal;
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    if (p.DesignType == kAsymmetricBlock) {
+      s.PooledDyadicMeans1(v) += g.DirectionMeans1(v) / G;
+      s.PooledDyadicMeans2(v) += g.DirectionMeans2(v) / G;
+    } else {
+      s.PooledDyadicMeans1(v) += g.GroupMeans(v) / G;
+    }
+  }
+}
+
+// Removes the direction means from the person means, leaving the effects. Every
+// design uses the direction means, the symmetric one included.
+void removeMeans(const Problem& p, const Constants& c, GroupTables& g) {
+  const int N1 = p.SubgroupSize1;
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    const float M1 = g.DirectionMeans1(v);
+    const float M2 = g.DirectionMeans2(v);
+    for (int i = 1; i <= N1; ++i) {
+      g.RowMeans(i, v) = g.RowMeans(i, v) - M1;
+      g.ColumnMeans(i, v) = g.ColumnMeans(i, v) - M2;
+    }
+    for (int j = N1 + 1; j <= c.N; ++j) {
+      g.RowMeans(j, v) = g.RowMeans(j, v) - M2;
+      g.ColumnMeans(j, v) = g.ColumnMeans(j, v) - M1;
+    }
+  }
+}
+
+// Components C1..C12 of the pair (a, b), b <= a: the twelve mean products, each
+// term divided by its divisor before it is added, times the inverted coefficient
+// matrix; a symmetric block then pools its two directions.
+void formComponents(const Problem& p, const Constants& c, const GroupTables& g, int a, int b,
+                    float C[12]) {
+  const int N1 = p.SubgroupSize1;
+  const int N = c.N;
+  const bool half = p.DesignType == kHalfBlock;
+  const auto& A = g.RowMeans;
+  const auto& P = g.ColumnMeans;
+  const float d1 = c.FN1Less1;
+  const float d2 = c.FN2Less1;
+  const float dr = c.RelationshipDivisor;
+  float S[12] = {};
+
+  for (int i = 1; i <= N1; ++i) {
+    S[0] += A(i, a) * A(i, b) / d1;
+    if (half) continue;
+    S[4] += P(i, a) * P(i, b) / d1;
+    S[6] += A(i, a) * P(i, b) / d1;
+    S[7] += P(i, a) * A(i, b) / d1;
+  }
+  for (int j = N1 + 1; j <= N; ++j) {
+    S[1] += P(j, a) * P(j, b) / d2;
+    if (half) continue;
+    S[3] += A(j, a) * A(j, b) / d2;
+    S[8] += A(j, a) * P(j, b) / d2;
+    S[9] += P(j, a) * A(j, b) / d2;
+  }
+  const float M1a = g.DirectionMeans1(a), M1b = g.DirectionMeans1(b);
+  const float M2a = g.DirectionMeans2(a), M2b = g.DirectionMeans2(b);
+  for (int i = 1; i <= N1; ++i) {
+    for (int j = N1 + 1; j <= N; ++j) {
+      const float e1a = g.CrossScores(i, j - N1, a) - A(i, a) - P(j, a) - M1a;
+      const float e1b = g.CrossScores(i, j - N1, b) - A(i, b) - P(j, b) - M1b;
+      S[2] += e1a * e1b / dr;
+      if (half) continue;
+      const float e2a = g.CrossScores(j, i, a) - A(j, a) - P(i, a) - M2a;
+      const float e2b = g.CrossScores(j, i, b) - A(j, b) - P(i, b) - M2b;
+      S[5] += e2a * e2b / dr;
+      S[10] += e1a * e2b / dr;
+      S[11] += e2a * e1b / dr;
+    }
+  }
+
+  for (int k = 1; k <= 12; ++k) {
+    float sum = 0.0f;
+    for (int l = 1; l <= 12; ++l) sum += c.Cinv(k, l) * S[l - 1];
+    C[k - 1] = sum;
+  }
+
+  if (p.DesignType == kSymmetricBlock) {
+    const float df = c.PooledDf;
+    C[0] = (d1 * C[0] + d2 * C[3]) / df;
+    C[1] = (d2 * C[1] + d1 * C[4]) / df;
+    C[2] = (C[2] + C[5]) / 2.0f;
+    C[6] = (d1 * C[6] + d2 * C[8]) / df;
+    C[7] = (d1 * C[7] + d2 * C[9]) / df;
+    C[10] = (C[10] + C[11]) / 2.0f;
+  }
+}
+
+// Enters the components of (a, b) into the group matrices and the accumulators;
+// on the diagonal the (b, a) entry is written last.
+void enterComponents(const Problem& p, const float C[12], int a, int b, GroupTables& g,
+                     SummaryTables& s) {
+  const float G = p.GroupCountReal;
+  const bool asymmetric = p.DesignType == kAsymmetricBlock;
+  auto symmetric = [&](Matrix20& m, float x) {
+    m(a, b) = x;
+    m(b, a) = x;
+  };
+  auto mean = [&](Matrix20& m, Matrix20& t, int row, int col, float x) {
+    m(row, col) += x / G;
+    t(row, col) += x * x;
+  };
+  DirectionMatrices& g1 = g.direction1;
+  DirectionMatrices& g2 = g.direction2;
+  DirectionMatrices& m1 = s.ComponentMeans1;
+  DirectionMatrices& m2 = s.ComponentMeans2;
+  DirectionMatrices& t1 = s.TestSums1;
+  DirectionMatrices& t2 = s.TestSums2;
+
+  symmetric(g1.AA, C[0]);
+  symmetric(g1.PP, C[1]);
+  symmetric(g1.RR, C[2]);
+  mean(m1.AA, t1.AA, a, b, C[0]);
+  mean(m1.PP, t1.PP, a, b, C[1]);
+  mean(m1.RR, t1.RR, a, b, C[2]);
+  if (p.DesignType == kHalfBlock) return;
+
+  g1.AP(a, b) = C[6];
+  g1.AP(b, a) = C[7];
+  g1.RPrime(a, b) = C[10];
+  g1.RPrime(b, a) = asymmetric ? C[11] : C[10];
+  mean(m1.AP, t1.AP, a, b, C[6]);
+  if (a != b) mean(m1.AP, t1.AP, b, a, C[7]);
+  mean(m1.RPrime, t1.RPrime, a, b, C[10]);
+  if (asymmetric && a != b) mean(m1.RPrime, t1.RPrime, b, a, C[11]);
+  if (!asymmetric) return;
+
+  symmetric(g2.AA, C[3]);
+  symmetric(g2.PP, C[4]);
+  symmetric(g2.RR, C[5]);
+  g2.AP(a, b) = C[8];
+  g2.AP(b, a) = C[9];
+  mean(m2.AA, t2.AA, a, b, C[3]);
+  mean(m2.PP, t2.PP, a, b, C[4]);
+  mean(m2.RR, t2.RR, a, b, C[5]);
+  mean(m2.AP, t2.AP, a, b, C[8]);
+  if (a != b) mean(m2.AP, t2.AP, b, a, C[9]);
+}
+
+// Components of every pair of dyadic variables, entered as they are formed.
+void formGroupMatrices(const Problem& p, const Constants& c, GroupTables& g, SummaryTables& s) {
+  for (int a = 1; a <= p.DyadicVariableCount; ++a) {
+    for (int b = 1; b <= a; ++b) {
+      float C[12];
+      formComponents(p, c, g, a, b, C);
+      enterComponents(p, C, a, b, g, s);
+    }
+  }
+}
+
+// The actor, partner and relationship variance vectors from the group matrices,
+// direction 2 at v + 20.
+void takeVarianceVectors(const Problem& p, GroupTables& g) {
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    g.ActorVariances(v) = g.direction1.AA(v, v);
+    g.PartnerVariances(v) = g.direction1.PP(v, v);
+    g.RelationshipVariances(v) = g.direction1.RR(v, v);
+    g.ActorVariances(v + kDirectionOffset) = g.direction2.AA(v, v);
+    g.PartnerVariances(v + kDirectionOffset) = g.direction2.PP(v, v);
+    g.RelationshipVariances(v + kDirectionOffset) = g.direction2.RR(v, v);
+  }
+}
+
+}  // namespace durmel

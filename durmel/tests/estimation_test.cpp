@@ -1,0 +1,123 @@
+// The group estimation and the summary on studies whose scores are put straight
+// into the group tables; the expected report lines come from
+// tools/block_reference.py, which derives them in double precision from the
+// definitions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "durmel/block_run.h"
+#include "durmel/estimation.h"
+#include "durmel/group_estimation.h"
+#include "durmel/summary.h"
+#include "durmel/variance_report.h"
+#include "in_process.h"
+
+namespace {
+
+using namespace durmel_test;
+
+// The constants and the inverse coefficient matrix of the sizes, as the problem
+// set-up forms them (the inverse in its closed form: -1/N in the eight cells).
+void setConstants(const durmel::Problem& p, durmel::Constants& c) {
+  const int N1 = p.SubgroupSize1;
+  const int N2 = p.SubgroupSize2;
+  c.N = N1 + N2;
+  c.N1Plus1 = N1 + 1;
+  c.FN = float(c.N);
+  c.FN1 = float(N1);
+  c.FN2 = float(N2);
+  c.FN1Less1 = c.FN1 - 1.0f;
+  c.FN2Less1 = c.FN2 - 1.0f;
+  c.RelationshipDivisor = c.FN1 * c.FN2 - c.FN + 1.0f;
+  c.H1 = c.H2 = (c.FN1 + c.FN2) / 2.0f;
+  if (p.DesignType != 0) {
+    c.H1 = c.FN1;
+    c.H2 = c.FN2;
+  }
+  c.PairCount = c.FN1 * 2.0f * c.FN2;
+  if (p.DesignType == 2) c.PairCount /= 2.0f;
+  c.PooledDf = c.FN1Less1 + c.FN2Less1;
+  c.Cinv.fill(0.0f);
+  for (int k = 1; k <= 12; ++k) c.Cinv(k, k) = 1.0f;
+  const float r1 = 1.0f / c.FN1;
+  const float r2 = 1.0f / c.FN2;
+  c.Cinv(1, 3) = -r2;
+  c.Cinv(2, 3) = -r1;
+  c.Cinv(4, 6) = -r1;
+  c.Cinv(5, 6) = -r2;
+  c.Cinv(7, 11) = -r2;
+  c.Cinv(10, 11) = -r1;
+  c.Cinv(8, 12) = -r2;
+  c.Cinv(9, 12) = -r1;
+}
+
+// Reads a study of tools/block_reference.py, estimates its groups one by one and
+// writes the summary, returning the report lines.
+std::vector<std::string> runStudy(const std::string& name) {
+  std::istringstream in(fixture("estimation/" + name + ".scores"));
+  durmel::Problem p;
+  in >> p.DesignType >> p.SubgroupSize1 >> p.SubgroupSize2 >> p.DyadicVariableCount >>
+      p.GroupCount >> p.OutputOption;
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  p.Title = numeric::Text<64>(line);
+  std::getline(in, line);
+  p.SubgroupName1 = numeric::Text<8>(line);
+  std::getline(in, line);
+  p.SubgroupName2 = numeric::Text<8>(line);
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    std::string n;
+    in >> n;
+    p.DyadicNames(v) = numeric::Name(std::string(10 - n.size(), ' ') + n);
+  }
+  p.GroupCountReal = float(p.GroupCount);
+  p.GroupCountLessOne = float(p.GroupCount - 1);
+
+  const int N1 = p.SubgroupSize1;
+  const int N2 = p.SubgroupSize2;
+  return runStage("", [&](durmel::Units& units) {
+           auto run = std::make_unique<durmel::BlockRun>(p, units);
+           setConstants(p, run->constants);
+           for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+             run->summary.PartitionTotal(v) = 1.0f;
+             run->summary.PartitionTotal(v + 20) = 1.0f;
+           }
+           for (run->GroupCounter = 1; run->GroupCounter <= p.GroupCount; ++run->GroupCounter) {
+             durmel::GroupTables& g = run->group;
+             g.RowMeans.fill(0.0f);
+             g.ColumnMeans.fill(0.0f);
+             g.DirectionMeans1.fill(0.0f);
+             g.DirectionMeans2.fill(0.0f);
+             g.GroupMeans.fill(0.0f);
+             for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+               for (int i = 1; i <= N1; ++i)
+                 for (int s = 1; s <= N2; ++s) in >> g.CrossScores(i, s, v);
+               for (int j = N1 + 1; j <= N1 + N2; ++j)
+                 for (int s = 1; s <= N1; ++s) in >> g.CrossScores(j, s, v);
+             }
+             durmel::estimateGroup(*run);
+           }
+           run->GroupCounter -= 1;
+           durmel::writeSummary(*run);
+         })
+      .out;
+}
+
+class StudyReport : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StudyReport, GroupAndSummaryLinesAsDerived) {
+  const std::vector<std::string> expected = splitLines(fixture(std::string("estimation/") +
+                                                               GetParam() + ".expected"));
+  const std::vector<std::string> actual = runStudy(GetParam());
+  ASSERT_EQ(actual.size(), expected.size()) << joined(actual);
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(actual[k], expected[k]) << "line " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, StudyReport,
+                         ::testing::Values("symmetric", "asymmetric", "halfblock"));
+
+}  // namespace

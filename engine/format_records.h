@@ -1,0 +1,14 @@
+// Format records: a data format text of 1 + K records of 80 characters, joined and
+// blank-padded to 320 characters, each record echoed as it is read.
+#pragma once
+
+#include "records/records.h"
+#include "records/text.h"
+
+namespace numeric {
+
+// Reads 1 + K records (K limited to 0..3) into FMT and echoes each as "(20X,A80)".
+// False at the end of the set file; the caller reports it.
+bool readFormatText(RecordReader& in, RecordWriter& out, Text<320>& FMT, int K);
+
+}  // namespace numeric
