@@ -220,14 +220,16 @@ TEST(RunControl, PointerFileAndRunFiles) {
 // A block study with an asymmetric design, subgroup names, personality variables,
 // a construct, a reversed variable and a mix of options, echoed line for line, with
 // its two groups: the formats and orders of group 1 hold for group 2, and the raw
-// data print shows the reordered rows and columns and the reversed variable.
+// data print shows the reordered rows and columns and the reversed variable. The
+// group reports and the summary stand between and after these lines.
 TEST(RunControl, CompleteBlockStudyIsEchoedLineForLine) {
   std::map<std::string, std::string> files;
   for (const char* name : {"QJD.IST", "study.set", "study.dat"})
     files[name] = fixture(std::string("complete/") + name);
   EngineRun run = runDurmel(files);
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.lines("study.out"), splitLines(fixture("complete/expected.out")));
+  EXPECT_TRUE(durmel_test::containsInOrder(run.lines("study.out"), splitLines(fixture("complete/expected.out"))))
+      << durmel_test::joined(run.lines("study.out"));
   EXPECT_EQ(run.console, splitLines(fixture("complete/expected.console")));
   EXPECT_TRUE(run.exists("study.ind"));
 

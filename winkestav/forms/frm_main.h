@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/forms/main_form_base.h"
+#include "winkestav/forms/set_file_reader.h"
 
 namespace winkestav {
 
@@ -108,8 +109,15 @@ class TFrm1 : public MainFormBase {
   void CheckOptFiles();
   void FileNameChangeCallback();
 
+  // --- Reopening a set file ---
+  // Reads the whole file first; only a file that could be read replaces the
+  // study. False, with the form as it was, after the message "Cannot read ...".
+  bool OpenSetFile(const std::string& fileName) override;
+
  protected:
   void ResetForm() override;
+  // Puts a read set file into the form, through the controls and their handlers.
+  void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
 
  private:
   // The number typed in a group-count or group-size edit.
