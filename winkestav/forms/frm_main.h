@@ -127,6 +127,8 @@ class TFrm1 : public MainFormBase {
   // The stored size of group g (1-based).
   int GroupSize(int g) const;
   void StoreGroupSize();
+  // Gives GrpSizes one entry per group, keeping the sizes of the first groups.
+  void ResizeGroupSizes();
   // Grows the per-group format arrays to the group count, keeping every entry.
   void GrowFormatArrays();
   // Lists the groups in LstGrpFmt and keeps the shown group among them.
