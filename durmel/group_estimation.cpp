@@ -4,6 +4,7 @@
 #include "durmel/construct_means.h"
 #include "durmel/estimation.h"
 #include "durmel/group_report.h"
+#include "durmel/raw_data.h"
 #include "durmel/self_personality.h"
 
 namespace durmel {
@@ -22,6 +23,10 @@ void estimateGroup(BlockRun& run) {
   if (p.EffectEstimatesOption == 2) PRDAT(run);
   removeMeans(p, run.constants, g);
   if (p.EffectEstimatesOption == 1) PRDAT(run);
+  if (p.RawDataOption == 1) {
+    PRRD(run.units.out, g.CrossScores, p.DyadicVariableCount, p.SubgroupSize1, p.SubgroupSize2,
+         p.DesignType, p.DyadicNames.data());
+  }
   formGroupMatrices(p, run.constants, g, run.summary);
   if (everyGroup) {
     const std::int32_t group = run.GroupCounter;

@@ -1,21 +1,18 @@
 #include "durmel/group_loop.h"
 
 #include "durmel/data_reading.h"
-#include "durmel/raw_data.h"
+#include "durmel/group_estimation.h"
 
 namespace durmel {
 
 // Processes the groups one by one.
-void GPIN(Problem& p, Units& units, BlockTables& t) {
-  for (; p.GroupCounter <= p.GroupCount; ++p.GroupCounter) {
-    SPIN(p, units, t.constants, t.setup, t.group, p.GroupCounter);
-    readGroupData(p, units, t.constants, t.setup, t.group);
-    if (p.DropSignal == 1) dropPersons(p, units, t.constants, t.setup, t.group);
-    // The estimation and group reports follow; the raw data print stands after
-    // the effects are formed.
-    if (p.RawDataOption == 1)
-      PRRD(units.out, t.group.CrossScores, p.DyadicVariableCount, p.SubgroupSize1,
-           p.SubgroupSize2, p.DesignType, p.DyadicNames.data());
+void GPIN(BlockRun& run) {
+  Problem& p = run.problem;
+  for (; run.GroupCounter <= p.GroupCount; ++run.GroupCounter) {
+    SPIN(p, run.units, run.constants, run.setup, run.group, run.GroupCounter);
+    readGroupData(p, run.units, run.constants, run.setup, run.group, run.GroupCounter);
+    if (p.DropSignal == 1) dropPersons(p, run.units, run.constants, run.setup, run.group);
+    estimateGroup(run);
   }
 }
 

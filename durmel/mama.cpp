@@ -2,21 +2,24 @@
 
 #include <memory>
 
+#include "durmel/group_loop.h"
 #include "durmel/problem_setup.h"
+#include "durmel/summary.h"
 
 namespace durmel {
 
 // Builds the problem's constants, runs the groups, pools them and writes the summary.
 void MAMA(Problem& problem, Units& units) {
-  auto tables = std::make_unique<BlockTables>();
-  MAMA(problem, units, *tables);
+  auto run = std::make_unique<BlockRun>(problem, units);
+  MAMA(*run);
 }
 
-// The same over tables the caller holds.
-void MAMA(Problem& problem, Units& units, BlockTables& t) {
-  INIT(problem, units, t.constants, t.summary);
-  GPIN(problem, units, t);
-  --problem.GroupCounter;
+// The same over a run the caller holds.
+void MAMA(BlockRun& run) {
+  INIT(run);
+  GPIN(run);
+  --run.GroupCounter;
+  writeSummary(run);
 }
 
 }  // namespace durmel

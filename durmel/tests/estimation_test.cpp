@@ -4,6 +4,7 @@
 // definitions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -119,5 +120,30 @@ TEST_P(StudyReport, GroupAndSummaryLinesAsDerived) {
 
 INSTANTIATE_TEST_SUITE_P(Designs, StudyReport,
                          ::testing::Values("symmetric", "asymmetric", "halfblock"));
+
+}  // namespace
+
+namespace {
+
+// The same studies as whole runs: set file, data file of input pattern 2 and the
+// program itself. The summary ends the report exactly; the group reports stand
+// in order among the set-up lines of their groups.
+TEST_P(StudyReport, WholeRunEndsWithTheDerivedSummary) {
+  const std::string name = GetParam();
+  const std::vector<std::string> expected = splitLines(fixture("estimation/" + name + ".expected"));
+  const auto setup = std::find(expected.begin(), expected.end(),
+                               "                     END OF INPUT SETUP ");
+  ASSERT_NE(setup, expected.end());
+  const std::vector<std::string> groups(expected.begin(), setup - 2);
+  const std::vector<std::string> summary(setup - 2, expected.end());
+
+  EngineRun run = runDurmel({{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
+                             {"study.set", fixture("estimation/" + name + ".set")},
+                             {"study.dat", fixture("estimation/" + name + ".dat")}});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> out = run.lines("study.out");
+  EXPECT_TRUE(endsWith(out, summary)) << joined(out);
+  EXPECT_TRUE(containsInOrder(out, groups)) << joined(out);
+}
 
 }  // namespace

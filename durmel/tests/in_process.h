@@ -66,6 +66,16 @@ inline bool containsRun(const std::vector<std::string>& lines, const std::vector
   return false;
 }
 
+// True when the lines of `part` stand in `lines` in the same order, with any
+// other lines between them.
+inline bool containsInOrder(const std::vector<std::string>& lines,
+                            const std::vector<std::string>& part) {
+  std::size_t k = 0;
+  for (const std::string& l : lines)
+    if (k < part.size() && l == part[k]) ++k;
+  return k == part.size();
+}
+
 // True when `lines` ends with `tail`.
 inline bool endsWith(const std::vector<std::string>& lines, const std::vector<std::string>& tail) {
   if (tail.size() > lines.size()) return false;

@@ -339,20 +339,34 @@ class Study:
         results = [self.group(g) for g in range(self.groups)]
         lines = []
         for g, r in enumerate(results):
-            if self.output in (1, 3):
+            if self.effective_output() in (1, 3):
                 lines += self.group_report(g, r)
         return lines + self.summary(results)
+
+    def effective_output(self):
+        """One group is reported in the summary only."""
+        return {1: 0, 3: 2}.get(self.output, self.output) if self.groups == 1 else self.output
 
     def scores_file(self):
         """Header lines, then per group and variable the direction-1 rows and the
         direction-2 rows (zeros for a half block)."""
-        L = [f"{self.design} {self.n1} {self.n2} {self.nv} {self.groups} {self.output}",
+        L = [f"{self.design} {self.n1} {self.n2} {self.nv} {self.groups} {self.effective_output()}",
              self.title, self.sub1, self.sub2, " ".join(self.names)]
         for g in range(self.groups):
             for v in range(self.nv):
                 L += [" ".join(f"{x:.1f}" for x in row) for row in self.x1[g][v]]
                 L += [" ".join(f"{x:.1f}" for x in row) for row in self.x2[g][v]]
         return L
+
+    def set_file(self):
+        """Title record, problem record (input pattern 2, every group reported),
+        names record and the format record of group 1."""
+        fields = [(self.n1, 2), (self.n2, 2), (self.nv, 2), (self.groups, 3), (self.design, 1),
+                  (2, 1), (self.output, 1), (0, 1), (0, 2)] + [(0, 1)] * 5 + [(0, 2)] + [(0, 1)] * 5
+        return [self.title.ljust(64) + self.sub1.ljust(8) + self.sub2.ljust(8),
+                "".join(str(v).rjust(w) for v, w in fields),
+                "".join(n.rjust(10) for n in self.names),
+                "(10F6.1)"]
 
     def data_file(self):
         """Input pattern 2 (block person records, partners fastest), format
@@ -411,4 +425,5 @@ if __name__ == "__main__":
         write(os.path.join(OUT, study.name + ".scores"), study.scores_file())
         write(os.path.join(OUT, study.name + ".expected"), lines)
         write(os.path.join(OUT, study.name + ".dat"), study.data_file())
+        write(os.path.join(OUT, study.name + ".set"), study.set_file())
         print(study.name, "seed", study.seed)
