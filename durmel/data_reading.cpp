@@ -25,8 +25,8 @@ struct Values {
 class GroupReader {
  public:
   GroupReader(const Problem& p, Units& units, const Constants& k, const GroupSetup& s,
-              GroupTables& t)
-      : p_(p), units_(units), k_(k), s_(s), t_(t), N_(k.N), N1_(k.N1Plus1 - 1) {}
+              GroupTables& t, int g)
+      : p_(p), units_(units), k_(k), s_(s), t_(t), g_(g), N_(k.N), N1_(k.N1Plus1 - 1) {}
 
   // Reads the rows at file positions 1..N.
   void readRows() {
@@ -61,7 +61,7 @@ class GroupReader {
   Order rowColumnOrder(int f, int r) {
     Order order;
     for (int c = 1; c <= N_; ++c) order(c) = s_.ColumnOrdersPerRow(f, c);
-    if (p_.OutputOption != 4 && (p_.GroupCounter == 1 || p_.SameReorderOption < 1)) {
+    if (p_.OutputOption != 4 && (g_ == 1 || p_.SameReorderOption < 1)) {
       numeric::ItemList items;
       items.add(f).add(std::span<const std::int32_t>(order.data(), std::size_t(partnerPositions(r))));
       units_.out.write("(/,10X,'REORDER PATTERN OF COLUMNS FOR ROW',I3,' IS',25(1X,I2))", items);
@@ -82,7 +82,7 @@ class GroupReader {
     if (!units_.dataFile.read(format.view(), std::as_const(items))) {
       units_.out.write(
           "(/,6X,'PREMATURE END OF DATA IN GROUP',I4,/,10X,'PROCESSING DISCONTINUED')",
-          p_.GroupCounter);
+          g_);
       numeric::FINI(units_.out);
     }
   }
@@ -160,6 +160,7 @@ class GroupReader {
   const Constants& k_;
   const GroupSetup& s_;
   GroupTables& t_;
+  const int g_;
   const int N_;
   const int N1_;
 };
@@ -168,8 +169,8 @@ class GroupReader {
 
 // Reads the current group's rows into the score tables.
 void readGroupData(const Problem& p, Units& units, const Constants& k, const GroupSetup& s,
-                   GroupTables& t) {
-  GroupReader(p, units, k, s, t).readRows();
+                   GroupTables& t, int g) {
+  GroupReader(p, units, k, s, t, g).readRows();
 }
 
 // Drops and renumbers the persons, then rebuilds the constants for the new sizes.

@@ -13,7 +13,7 @@ namespace durmel {
 
 // Reads the current group's rows into the score tables.
 void readGroupData(const Problem& problem, Units& units, const Constants& constants,
-                   const GroupSetup& setup, GroupTables& group);
+                   const GroupSetup& setup, GroupTables& group, int g);
 
 // Drops the persons whose KeepFlag is not 1, renumbers the others (subgroup 1
 // first) and rebuilds the constants and Cinv for the reduced sizes.

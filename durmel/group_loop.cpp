@@ -8,11 +8,10 @@ namespace durmel {
 // Processes the groups one by one.
 void GPIN(BlockRun& run) {
   Problem& p = run.problem;
-  Units& units = run.units;
-  for (; p.GroupCounter <= p.GroupCount; ++p.GroupCounter) {
-    SPIN(p, units, run.constants, run.setup, run.group, p.GroupCounter);
-    readGroupData(p, units, run.constants, run.setup, run.group);
-    if (p.DropSignal == 1) dropPersons(p, units, run.constants, run.setup, run.group);
+  for (; run.GroupCounter <= p.GroupCount; ++run.GroupCounter) {
+    SPIN(p, run.units, run.constants, run.setup, run.group, run.GroupCounter);
+    readGroupData(p, run.units, run.constants, run.setup, run.group, run.GroupCounter);
+    if (p.DropSignal == 1) dropPersons(p, run.units, run.constants, run.setup, run.group);
     estimateGroup(run);
   }
 }

@@ -16,9 +16,9 @@ void MAMA(Problem& problem, Units& units) {
 
 // The same over a run the caller holds.
 void MAMA(BlockRun& run) {
-  INIT(run.problem, run.units, run.constants, run.summary);
+  INIT(run);
   GPIN(run);
-  --run.problem.GroupCounter;
+  --run.GroupCounter;
   writeSummary(run);
 }
 

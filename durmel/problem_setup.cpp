@@ -9,8 +9,11 @@
 namespace durmel {
 
 // Prepares the problem before its first group.
-void INIT(Problem& p, Units& units, Constants& k, SummaryTables& summary) {
-  p.GroupCounter = 1;
+void INIT(BlockRun& run) {
+  const Problem& p = run.problem;
+  Constants& k = run.constants;
+  SummaryTables& summary = run.summary;
+  run.GroupCounter = 1;
   CN(k, p.SubgroupSize1, p.SubgroupSize2, p.DesignType);
   k.SelfValuesInData = p.SelfMeasureOption == 1 ? 1 : 0;
   k.SelfBlockCount = p.SelfMeasureOption == 1 && p.InputPattern <= 3 ? 1 : 0;
@@ -20,7 +23,7 @@ void INIT(Problem& p, Units& units, Constants& k, SummaryTables& summary) {
   const int nd = p.DyadicVariableCount;
   k.L1 = np + (k.SelfBlockCount + p.SubgroupSize2) * nd;
   k.L2 = np + (k.SelfBlockCount + p.SubgroupSize1) * nd;
-  CPMA(k, k.FN1, k.FN2, units);
+  CPMA(k, k.FN1, k.FN2, run.units);
   if (p.PersonalityVariableCount != 0) {
     summary.PooledPersonalityMeans1.fill(0.0f);
     summary.PooledPersonalityMeans2.fill(0.0f);

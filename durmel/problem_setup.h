@@ -1,18 +1,17 @@
 // What depends only on the problem's sizes: the constants of the subgroup sizes,
-// the person record lengths, the inverted block coefficient matrix, the summary
+// the person record lengths, the inverted block coefficient matrix and the summary
 // accumulators before the first group, and the t test of a mean over groups.
 #pragma once
 
+#include "durmel/block_run.h"
 #include "durmel/constants.h"
-#include "durmel/group_tables.h"
-#include "durmel/problem.h"
 #include "durmel/units.h"
 
 namespace durmel {
 
 // Prepares the problem before its first group: group counter, constants, record
 // lengths, Cinv and the summary accumulators.
-void INIT(Problem& problem, Units& units, Constants& constants, SummaryTables& summary);
+void INIT(BlockRun& run);
 
 // The constants of subgroup sizes N1 and N2.
 void CN(Constants& constants, int N1, int N2, int DesignType);

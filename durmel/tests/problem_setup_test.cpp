@@ -78,10 +78,15 @@ TEST(BlockConstants, RecordLengthsAndSelfBlock) {
     p.PersonalityVariableCount = 1;
     p.InputPattern = c.pattern;
     p.SelfMeasureOption = c.self;
-    durmel::Constants k;
-    auto summary = std::make_unique<durmel::SummaryTables>();
-    durmel_test::runStage("", [&](durmel::Units& units) { durmel::INIT(p, units, k, *summary); });
-    EXPECT_EQ(p.GroupCounter, 1);
+    std::unique_ptr<durmel::BlockRun> run;
+    durmel_test::runStage("", [&](durmel::Units& units) {
+      run = std::make_unique<durmel::BlockRun>(p, units);
+      run->GroupCounter = 0;
+      durmel::INIT(*run);
+    });
+    const durmel::Constants& k = run->constants;
+    const durmel::SummaryTables* summary = &run->summary;
+    EXPECT_EQ(run->GroupCounter, 1);
     EXPECT_EQ(k.L1, c.L1);
     EXPECT_EQ(k.L2, c.L2);
     EXPECT_EQ(k.SelfBlockCount, c.selfBlock);

@@ -2,6 +2,7 @@
 // complete echo of a block study and the checks for records left over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine_run.h"
@@ -217,19 +218,46 @@ TEST(RunControl, PointerFileAndRunFiles) {
   }
 }
 
+// The first index at or after `from` where `part` stands in `lines`; npos if none.
+std::size_t findRun(const Lines& lines, const Lines& part, std::size_t from) {
+  for (std::size_t i = from; i + part.size() <= lines.size(); ++i)
+    if (std::equal(part.begin(), part.end(), lines.begin() + std::ptrdiff_t(i))) return i;
+  return std::string::npos;
+}
+
 // A block study with an asymmetric design, subgroup names, personality variables,
 // a construct, a reversed variable and a mix of options, echoed line for line, with
-// its two groups: the formats and orders of group 1 hold for group 2, and the raw
-// data print shows the reordered rows and columns and the reversed variable. The
-// group reports and the summary stand between and after these lines.
+// its two groups: the formats and orders of group 1 hold for group 2, and each
+// group's raw data print shows the reordered rows and columns and the reversed
+// variable. The fixture holds the echo up to group 1's orders, then the two raw
+// data prints, each after its "GROUP BEING PROCESSED" line; the estimation's
+// lines between them are not this test's concern.
 TEST(RunControl, CompleteBlockStudyIsEchoedLineForLine) {
   std::map<std::string, std::string> files;
   for (const char* name : {"QJD.IST", "study.set", "study.dat"})
     files[name] = fixture(std::string("complete/") + name);
   EngineRun run = runDurmel(files);
   EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_TRUE(durmel_test::containsInOrder(run.lines("study.out"), splitLines(fixture("complete/expected.out"))))
-      << durmel_test::joined(run.lines("study.out"));
+  const Lines expected = splitLines(fixture("complete/expected.out"));
+  const Lines out = run.lines("study.out");
+  const Lines rawHeading = {"", "", "          RAW DATA FOR SUBGROUP ONE"};
+  const std::size_t raw1 = findRun(expected, rawHeading, 0);
+  const std::size_t group2 = findRun(expected, {"", "                     GROUP BEING PROCESSED:     2"}, raw1);
+  const std::size_t raw2 = findRun(expected, rawHeading, group2);
+  ASSERT_NE(raw2, std::string::npos);
+  const Lines echo(expected.begin(), expected.begin() + std::ptrdiff_t(raw1));
+  const Lines print1(expected.begin() + std::ptrdiff_t(raw1), expected.begin() + std::ptrdiff_t(group2));
+  const Lines heading2(expected.begin() + std::ptrdiff_t(group2), expected.begin() + std::ptrdiff_t(group2 + 2));
+  const Lines print2(expected.begin() + std::ptrdiff_t(raw2), expected.end());
+  ASSERT_GE(out.size(), echo.size());
+  EXPECT_EQ(Lines(out.begin(), out.begin() + std::ptrdiff_t(echo.size())), echo)
+      << durmel_test::joined(out);
+  const std::size_t at1 = findRun(out, print1, echo.size());
+  const std::size_t at2 = findRun(out, heading2, at1 == std::string::npos ? 0 : at1);
+  const std::size_t at3 = findRun(out, print2, at2 == std::string::npos ? 0 : at2);
+  EXPECT_NE(at1, std::string::npos);
+  EXPECT_NE(at2, std::string::npos);
+  EXPECT_NE(at3, std::string::npos);
   EXPECT_EQ(run.console, splitLines(fixture("complete/expected.console")));
   EXPECT_TRUE(run.exists("study.ind"));
 

@@ -14,8 +14,18 @@ void Edit::SelectAll() {
   changed();
 }
 
+namespace {
+std::size_t unprintable(const std::string& text) {
+  std::size_t n = 0;
+  for (char c : text) n += static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e;
+  return n;
+}
+}  // namespace
+
 bool Edit::userEdit(const std::string& text) {
-  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_ && text.size() > text_.size()) {
+  bool tooLong = maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_ && text.size() > text_.size();
+  bool notAscii = printableAsciiOnly_ && unprintable(text) > unprintable(text_);
+  if (tooLong || notAscii) {
     changed();  // the view goes back to the model's text
     return false;
   }

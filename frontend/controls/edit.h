@@ -22,6 +22,8 @@ class Edit : public Control {
 
   int MaxLength() const { return maxLength_; }  // 0: no limit
   void setMaxLength(int length) { maxLength_ = length; }
+  // Typing accepts printable ASCII characters only (texts that go into a set file).
+  void setPrintableAsciiOnly(bool on) { printableAsciiOnly_ = on; }
 
   // Selects the whole text (the view shows it selected).
   void SelectAll();
@@ -32,7 +34,8 @@ class Edit : public Control {
   std::function<void()> OnExit;
 
   // User input. A typed text longer than the max length is refused (false),
-  // unless it is not longer than the text it replaces.
+  // unless it is not longer than the text it replaces; so is one that brings in a
+  // character other than printable ASCII while only those are accepted.
   bool userEdit(const std::string& text);
   // A key press with its character; returns the character to pass on (0: none).
   char userKeyPress(char key);
@@ -41,6 +44,7 @@ class Edit : public Control {
  private:
   std::string text_;
   int maxLength_ = 0;
+  bool printableAsciiOnly_ = false;
   int selectAllRequests_ = 0;
 };
 

@@ -119,6 +119,10 @@ void MainFormBase::CorAvailVarListClick() {
   if (i < 0) return;
   CorSelectedVar = CorAvailVarList.Item(i);
   corSelectedNode_ = i;
+  // A partner chosen for the previous variable is not one of this one's.
+  corPartnerNode_ = -1;
+  PBCorConnect.setEnabled(false);
+  PBCorDisconnect.setEnabled(false);
   RefreshCorrelationLists();
 }
 

@@ -2,7 +2,9 @@
 // questions. A question answered Yes whose save did not happen abandons its
 // command, so that a study is never discarded unsaved after the user asked to
 // keep it; a save that did not write leaves Modified set.
+#include "frontend/forms/file_replace.h"
 #include "frontend/forms/main_form_base.h"
+#include "frontend/forms/set_file_records.h"
 
 namespace winkestav {
 
@@ -29,7 +31,8 @@ bool MainFormBase::SettleChanges(bool askName, bool* saved) {
 
 bool MainFormBase::AskSetFileName() {
   SaveDialog.DefaultExt() = texts_.setFileExtension;
-  SaveDialog.FileName() = TxtSetFile.Text().empty() ? "*." + texts_.setFileExtension : TxtSetFile.Text();
+  SaveDialog.Filter() = texts_.setFileFilter;
+  SaveDialog.FileName() = TxtSetFile.Text();
   if (!SaveDialog.Execute()) return false;
   TxtSetFile.setText(SaveDialog.FileName());
   return true;
@@ -44,8 +47,21 @@ bool MainFormBase::SaveSetFile() {
 }
 
 bool MainFormBase::WriteSetFile() {
-  ShowMessage("Set files cannot be written yet: " + TxtSetFile.Text() + " was not saved.");
-  return false;
+  const std::string name = TxtSetFile.Text();
+  std::string contents;
+  try {
+    for (const std::string& record : BuildSetFile()) contents += record + "\n";
+  } catch (const SaveRefused& refused) {
+    std::string reason = refused.what();
+    ShowMessage("The set file " + name + " was not saved: " + reason + (reason.ends_with('.') ? "" : "."));
+    return false;
+  }
+  std::string failure = ReplaceFileContents(name, contents);
+  if (!failure.empty()) {
+    ShowMessage("The set file " + name + " was not saved: " + failure + ". The file on disk is unchanged.");
+    return false;
+  }
+  return true;
 }
 
 bool MainFormBase::OpenSetFile(const std::string& fileName) {
@@ -75,7 +91,8 @@ void MainFormBase::BtnOpenSetClick() {
     if (saved) wasModified = false;
   }
   OpenDialog.DefaultExt() = texts_.setFileExtension;
-  OpenDialog.FileName() = "*." + texts_.setFileExtension;
+  OpenDialog.Filter() = texts_.setFileFilter;
+  OpenDialog.FileName().clear();
   // A study that stays because no file was read keeps its unsaved changes marked.
   if (!OpenDialog.Execute()) {
     Modified = wasModified;

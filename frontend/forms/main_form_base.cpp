@@ -34,6 +34,8 @@ MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
   TxtPerVars.setMaxLength(10);
   TxtRevScore.setMaxLength(5);
   TxtConstruct.setMaxLength(10);
+  for (ctl::Edit* edit : {&TxtProgTitle, &TxtDyVars, &TxtPerVars, &TxtRevScore, &TxtConstruct})
+    edit->setPrintableAsciiOnly(true);
   CmdDyVarRev.setEnabled(false);
   LBLRevScore.setVisible(false);
   TxtRevScore.setVisible(false);

@@ -31,7 +31,8 @@ struct DroppedSubject {
 struct FrontEndTexts {
   std::string application;  // "WinKestav"
   std::string engine;       // "Kestav"
-  std::string setFileExtension = "SET";  // the set file dialogs' default extension
+  std::string setFileExtension = "set";                   // the set file dialogs' default extension
+  std::string setFileFilter = "Set Files|*.set;*.SET";    // what they list
 };
 
 constexpr int kMaxDyadicVariables = 20;
@@ -270,8 +271,13 @@ class MainFormBase : public ctl::Form {
  protected:
   // Empties the study and puts every control back to its starting state.
   virtual void ResetForm() = 0;
-  // Writes the set file named by TxtSetFile; true when written.
+  // Builds the set file in memory and only then replaces the file named by
+  // TxtSetFile with it; true when written. A refused value or a failed write is
+  // shown with its reason and leaves the file on disk as it was.
   virtual bool WriteSetFile();
+  // The front end's set file as records, every value checked; throws
+  // SaveRefused for a value that cannot be written.
+  virtual std::vector<std::string> BuildSetFile() = 0;
   // The save question; Exit offers Yes and No only.
   ctl::Answer AskSaveQuestion(bool withCancel);
   // Asks the save question (Yes, No, Cancel) about unsaved changes. True when the

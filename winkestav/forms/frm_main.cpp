@@ -6,6 +6,8 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"})
   TxtProgTitle.setMaxLength(80);
   TxtFortran.setMaxLength(320);
   TxtFortranPer.setMaxLength(320);
+  TxtFortran.setPrintableAsciiOnly(true);
+  TxtFortranPer.setPrintableAsciiOnly(true);
   LstGroups.setEnabled(false);
   ChkDropSubSame.setEnabled(false);
   LstGrpFmt.Add("One format statement");

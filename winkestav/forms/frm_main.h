@@ -116,6 +116,7 @@ class TFrm1 : public MainFormBase {
 
  protected:
   void ResetForm() override;
+  std::vector<std::string> BuildSetFile() override;
   // Puts a read set file into the form, through the controls and their handlers.
   void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
 
@@ -127,10 +128,24 @@ class TFrm1 : public MainFormBase {
   // The stored size of group g (1-based).
   int GroupSize(int g) const;
   void StoreGroupSize();
+  // Gives GrpSizes one entry per group, keeping the sizes of the first groups.
+  void ResizeGroupSizes();
   // Grows the per-group format arrays to the group count, keeping every entry.
   void GrowFormatArrays();
   // Lists the groups in LstGrpFmt and keeps the shown group among them.
   void FillGroupFormatList();
+  // The digit of the checked member of a radio group.
+  static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
+  // The size of group g (1-based): its own size or the common one.
+  int GroupSizeOf(int g) const;
+  // The drop subjects records, one digit per subject ("0" dropped, "1" kept):
+  // one for all groups (same for each group) or one per group; empty for none.
+  std::vector<std::string> DropRecords(bool sameForEachGroup) const;
+  // The number of subjects the drop subjects records drop over all groups.
+  int DroppedSubjectCount(bool sameForEachGroup) const;
+  // The per-group format texts of a type written per group, the shown group's
+  // edit stored into its slot first.
+  std::vector<std::string> GroupFormats(std::optional<std::vector<std::string>>& slots, const ctl::Edit& shown);
 };
 
 }  // namespace winkestav

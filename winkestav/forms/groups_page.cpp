@@ -56,12 +56,7 @@ void TFrm1::UpdateGroups() {
   LstGroups.setEnabled(true);
   PrevNumGroups = NumGroups;
   NumGroups = std::stoi(TxtNumGroups.Text());
-  if (ChkVarGrpSize.Checked()) {
-    std::vector<int> sizes(NumGroups, kMinGroupSize);
-    if (GrpSizes)
-      std::copy_n(GrpSizes->begin(), std::min<std::size_t>(GrpSizes->size(), sizes.size()), sizes.begin());
-    GrpSizes = std::move(sizes);
-  }
+  if (ChkVarGrpSize.Checked()) ResizeGroupSizes();
   for (int g = 1; g <= NumGroups; ++g) LstGroups.Add("Group " + std::to_string(g));
   GrowFormatArrays();
   if (PerGrpFmtShown) FillGroupFormatList();
@@ -69,9 +64,17 @@ void TFrm1::UpdateGroups() {
   Modified = true;
 }
 
+void TFrm1::ResizeGroupSizes() {
+  std::vector<int> sizes(NumGroups, kMinGroupSize);
+  if (GrpSizes) std::copy_n(GrpSizes->begin(), std::min<std::size_t>(GrpSizes->size(), sizes.size()), sizes.begin());
+  GrpSizes = std::move(sizes);
+}
+
 // Switches between one size for all groups and a size per group.
 void TFrm1::ChkVarGrpSizeClick() {
   UpdateGroups();
+  // An empty count rebuilds nothing; the groups there are still need their sizes.
+  if (ChkVarGrpSize.Checked() && (!GrpSizes || static_cast<int>(GrpSizes->size()) != NumGroups)) ResizeGroupSizes();
   if (ChkDropSub.Checked()) {
     if (ChkVarGrpSize.Checked()) {
       ChkDropSubSame.setChecked(false);

@@ -49,8 +49,12 @@ TEST_F(CorrelatedErrors, TwoConstructsOfTwoPairTheSecondIndicatorsThemselves) {
   EXPECT_EQ(form.CorMapVarList.Items(), (Names{}));
   // The check after Correlate leaves the second indicators one way to pair.
   EXPECT_EQ(form.CorRecInfo.Text(), "01020102");
+  EXPECT_TRUE(form.PBCorConnect.Enabled());
   choose(1);
   EXPECT_EQ(form.CorVarList.Items(), (Names{"V4"}));
+  EXPECT_FALSE(form.PBCorConnect.Enabled() || form.PBCorDisconnect.Enabled());  // no stale partner
+  form.PBCorConnect.userClick();
+  EXPECT_EQ(form.CorRecInfo.Text(), "01020102");
 
   // Before the automatic pairing, the second indicators are the only candidates.
   form.CorRecInfo.setText("01020104");

@@ -115,6 +115,14 @@ TEST_F(GroupsPage, RebuildsKeepTheSizesOfTheGroupsThatRemain) {
     EXPECT_EQ(sizes(), s.sizes);
     EXPECT_EQ(form.LstGroups.Count(), static_cast<int>(s.sizes.size()));
   }
+  // An empty count rebuilds nothing, and sizes per group still cover every group.
+  form.ChkVarGrpSize.userClick();
+  form.TxtNumGroups.userEdit("3");
+  form.TxtNumGroups.userEdit("");
+  form.ChkVarGrpSize.userClick();
+  EXPECT_EQ(sizes(), (std::vector<int>{5, 3, 3}));
+  form.TxtNumGroups.userEdit("2");
+
   // Back to one size for all groups: the common size is shown again.
   form.ChkVarGrpSize.userClick();
   EXPECT_EQ(form.LblGrpSize.Caption(), "Size of all groups:");

@@ -148,8 +148,9 @@ TEST_F(SaveQuestion, OpenDeclinedSaveButCancelledFileDialogKeepsChangesMarked) {
   EXPECT_EQ(form.TxtProgTitle.Text(), "My study");
   EXPECT_TRUE(form.Modified);
   ASSERT_EQ(dialogs.fileRuns.size(), 1u);
-  EXPECT_EQ(dialogs.fileRuns[0].settings.DefaultExt, "SET");
-  EXPECT_EQ(dialogs.fileRuns[0].settings.FileName, "*.SET");
+  EXPECT_EQ(dialogs.fileRuns[0].settings.DefaultExt, "set");
+  EXPECT_EQ(dialogs.fileRuns[0].settings.Filter, "Set Files|*.set;*.SET");
+  EXPECT_EQ(dialogs.fileRuns[0].settings.FileName, "");
 }
 
 TEST_F(SaveQuestion, SaveAndSaveAs) {
@@ -161,7 +162,8 @@ TEST_F(SaveQuestion, SaveAndSaveAs) {
   form.Done.userClick();
   EXPECT_TRUE(form.written.empty());
   EXPECT_TRUE(form.Modified);
-  EXPECT_EQ(dialogs.fileRuns.back().settings.FileName, "*.SET");
+  EXPECT_EQ(dialogs.fileRuns.back().settings.FileName, "");
+  EXPECT_EQ(dialogs.fileRuns.back().settings.Filter, "Set Files|*.set;*.SET");
 
   // Save As cancelled changes nothing either.
   dialogs.chooseFile(std::nullopt);

@@ -1,0 +1,69 @@
+#include "durmel/self_regression.h"
+
+#include "durmel/construct_matrices.h"
+
+namespace durmel {
+
+namespace {
+
+// A variance this small would make a weight meaningless; it is taken as so large
+// that its predictor drops out.
+constexpr float kSmallVariance = 0.0001f;
+constexpr float kLargeVariance = 1.0e9f;
+
+}  // namespace
+
+void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20& SS,
+           const Matrix20& VA, const Matrix20& VP, const Matrix20& CAP,
+           const numeric::Text<8>& subgroupName, int direction) {
+  const Problem& problem = run.problem;
+  numeric::RecordWriter& out = run.units.out;
+  const auto& present = run.summary.SelfDataPresent;
+  const int NV = problem.DyadicVariableCount;
+  const bool printed = problem.OutputOption != 4;
+  const bool asymmetric = problem.DesignType == kAsymmetricBlock;
+
+  if (printed) {
+    if (asymmetric) out.write("(/,/,/,'    RESULTS FOR ',A8)", subgroupName);
+    out.write(
+        "(/,/,9X,'REGRESSION WEIGHTS',' FOR THE SELF MEASURES',/,/,15X,'ACTOR AND PARTNER "
+        "PREDICTORS',/,15X,'SELF MEASURE CRITERION',/,/,7X,'VARIABLE',7X,'ACTOR     PARTNER ')");
+  }
+  Vector20 bA, bP;
+  for (int v = 1; v <= NV; ++v) {
+    if (present(v) != 1) continue;
+    float va = VA(v, v);
+    float vp = VP(v, v);
+    float c = CAP(v, v);
+    if (va <= kSmallVariance) va = kLargeVariance;
+    if (vp <= kSmallVariance) vp = kLargeVariance;
+    if (c * c / (va * vp) >= 1.0f) c = 0.0f;
+    bA(v) = (SA(v, v) - c * SP(v, v) / vp) / (va - c * c / vp);
+    bP(v) = (SP(v, v) - c * SA(v, v) / va) / (vp - c * c / va);
+    if (printed) out.write("(5X,A10,3F12.4)", problem.DyadicNames(v), bA(v), bP(v));
+  }
+
+  Matrix20 R;
+  for (int i = 1; i <= NV; ++i)
+    for (int j = 1; j <= NV; ++j) {
+      if (present(i) != 1 || present(j) != 1) continue;
+      R(i, j) = SS(i, j) - VA(i, j) * bA(i) * bA(j) - VP(i, j) * bP(i) * bP(j) -
+                CAP(i, j) * bA(i) * bP(j) - CAP(j, i) * bA(j) * bP(i);
+    }
+
+  if (printed && problem.TechnicalOption < 8) {
+    out.write(
+        "(/,/,12X,'SELF MEASURES BY SELF MEASURES CONTROLLING FOR',/,15X,'ACTOR AND PARTNER "
+        "EFFECTS')");
+    if (asymmetric) out.write("(12X,A8)", subgroupName);
+  }
+  // The residual variances stand at the positions of the subgroup's direction, so
+  // that the correlations of either subgroup divide by their own variances.
+  Vector40 variances;
+  const int offset = direction == 1 ? kDirectionOffset : 0;
+  for (int v = 1; v <= NV; ++v) variances(v + offset) = R(v, v);
+  DROCO(run.reports, R, variances, variances, R, problem.DyadicNames.data(), problem.DyadicNames.data(),
+        NV, NV, 0, 7, direction);
+}
+
+}  // namespace durmel

@@ -1,0 +1,213 @@
+// The round-robin set file as KESTAV reads it: title, problem record, group
+// sizes, names, constructs, reversed variables, then the format and drop
+// subjects records. Every record is built and checked before anything is written.
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "frontend/forms/set_file_records.h"
+#include "winkestav/forms/frm_main.h"
+
+namespace winkestav {
+
+namespace {
+constexpr int kSizesPerRecord = 27;
+
+std::string flag(bool on) { return on ? "1" : "0"; }
+}  // namespace
+
+char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
+  char digit = '0';
+  for (const ctl::RadioButton* radio : group) {
+    if (radio->Checked()) return digit;
+    ++digit;
+  }
+  throw SaveRefused("internal error: an option group has no checked member");
+}
+
+int TFrm1::GroupSizeOf(int g) const {
+  if (!ChkVarGrpSize.Checked()) return CommonGrpSize;
+  if (!GrpSizes || g > static_cast<int>(GrpSizes->size()))
+    throw SaveRefused("internal error: the size of group " + std::to_string(g) + " is not known");
+  return (*GrpSizes)[g - 1];
+}
+
+// Drops of the entries of one group (0: every group) within its first size subjects.
+static std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int size) {
+  std::set<int> subjects;
+  for (const DroppedSubject& d : drops)
+    if (d.group == group && d.subject >= 1 && d.subject <= size) subjects.insert(d.subject);
+  return subjects;
+}
+
+int TFrm1::DroppedSubjectCount(bool sameForEachGroup) const {
+  if (!ChkDropSub.Checked()) return 0;
+  if (sameForEachGroup) return static_cast<int>(droppedOf(DropList, 0, CommonGrpSize).size()) * NumGroups;
+  int count = 0;
+  for (int g = 1; g <= NumGroups; ++g) count += static_cast<int>(droppedOf(DropList, g, GroupSizeOf(g)).size());
+  return count;
+}
+
+std::vector<std::string> TFrm1::DropRecords(bool sameForEachGroup) const {
+  auto record = [this](int group, int size) {
+    std::set<int> dropped = droppedOf(DropList, group, size);
+    std::string digits;
+    for (int s = 1; s <= size; ++s) digits += dropped.count(s) ? '0' : '1';
+    return digits;
+  };
+  std::vector<std::string> records;
+  if (sameForEachGroup) {
+    records.push_back(record(0, CommonGrpSize));
+  } else {
+    for (int g = 1; g <= NumGroups; ++g) records.push_back(record(g, GroupSizeOf(g)));
+  }
+  return records;
+}
+
+std::vector<std::string> TFrm1::GroupFormats(std::optional<std::vector<std::string>>& slots, const ctl::Edit& shown) {
+  if (!slots) slots = std::vector<std::string>(NumGroups, shown.Text());
+  if (static_cast<int>(slots->size()) <= ShownFmtGrp) slots->resize(ShownFmtGrp + 1);
+  (*slots)[ShownFmtGrp] = shown.Text();
+  std::vector<std::string> texts(slots->begin(), slots->begin() + std::min<int>(NumGroups, slots->size()));
+  texts.resize(NumGroups);
+  return texts;
+}
+
+std::vector<std::string> TFrm1::BuildSetFile() {
+  std::vector<std::string> records;
+  const int dyadicCount = CmbDyVar.Count();
+  const int personalityCount = CmbPerVar.Count();
+  const int constructCount = CmbConst.Count();
+  const int formatType = CheckedDigit({&RadFmtInfo1, &RadFmtInfo2, &RadFmtInfo3, &RadFmtInfo4}) - '0';
+  const bool perGroup = formatType == 1 || formatType == 3;
+  const bool separate = formatType == 2 || formatType == 3;
+  const bool reversed = ChkReverseVar.Checked() &&
+                        std::any_of(DyVarList.begin(), DyVarList.end(), [](const _variable& v) { return v.reversed; });
+
+  // The format texts, the shown group's edits stored into their slots first.
+  std::vector<std::string> dyadicFormats, personalityFormats;
+  std::vector<std::pair<std::string, std::string>> measured;
+  if (perGroup) {
+    dyadicFormats = GroupFormats(GrpDyFormats, TxtFortran);
+    if (separate) personalityFormats = GroupFormats(GrpPerFormats, TxtFortranPer);
+    for (int g = 0; g < NumGroups; ++g) {
+      measured.emplace_back("the format text of group " + std::to_string(g + 1), dyadicFormats[g]);
+      if (separate)
+        measured.emplace_back("the personality format text of group " + std::to_string(g + 1), personalityFormats[g]);
+    }
+  } else {
+    dyadicFormats = {TxtFortran.Text()};
+    measured.emplace_back("the format text", TxtFortran.Text());
+    if (separate) {
+      personalityFormats = {TxtFortranPer.Text()};
+      measured.emplace_back("the personality format text", TxtFortranPer.Text());
+    }
+  }
+  const int k = AdditionalFormatRecordCount(measured);
+  if (std::string fault = GroupFormatFault(); !fault.empty()) {
+    fault[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(fault[0])));
+    throw SaveRefused(fault);
+  }
+
+  const bool same = ChkDropSubSame.Checked();
+  const int dropped = DroppedSubjectCount(same);
+  const char dropSignal = dropped == 0 ? '0' : same ? '2' : '1';
+
+  // Title record.
+  CheckPrintable(TxtProgTitle.Text(), "the title");
+  records.push_back(TxtProgTitle.Text());
+
+  // Problem record.
+  std::string problem;
+  problem += ChkVarGrpSize.Checked() ? "  " : RightJustified(CommonGrpSize, 2, "the group size");
+  problem += RightJustified(dyadicCount, 2, "the number of dyadic variables");
+  problem += RightJustified(NumGroups, 3, "the number of groups");
+  problem += flag(ChkJacknife.Checked());
+  problem += CheckedDigit({&RadInpPat0, &RadInpPat1, &RadInpPat2});
+  problem += CheckedDigit({&RadOut1, &RadOut2, &RadOut3, &RadOut4, &RadOut5});
+  problem += personalityCount == 0 ? "0" : RBPerBeforeDy.Checked() ? "1" : "2";
+  problem += personalityCount == 0 ? "  " : RightJustified(personalityCount, 2, "the number of personality variables");
+  problem += flag(ChkSelfM.Checked());
+  problem += flag(ChkTechOut.Checked());
+  problem += static_cast<char>('0' + formatType);
+  problem += static_cast<char>('0' + k);
+  problem += RightJustified(constructCount, 2, "the number of constructs");
+  problem += CheckedDigit({&RadAP0, &RadAP1, &RadAP2, &RadAP3, &RadAP4, &RadAP5, &RadAP6});
+  problem += CheckedDigit({&RadIE0, &RadIE1, &RadIE2, &RadIE3});
+  problem += ChkDyRec.Checked() ? "0" : "1";
+  problem += flag(reversed);
+  problem += dropSignal;
+  problem += dropped == 0 ? "000" : RightJustified(dropped, 3, "the number of dropped subjects");
+  records.push_back(problem);
+
+  // Group size records: 27 sizes to a record, separated by commas.
+  if (ChkVarGrpSize.Checked()) {
+    std::string record;
+    for (int g = 1; g <= NumGroups; ++g) {
+      record += RightJustified(GroupSizeOf(g), 2, "the size of group " + std::to_string(g));
+      if (g % kSizesPerRecord == 0 || g == NumGroups) {
+        records.push_back(record);
+        record.clear();
+      } else {
+        record += ',';
+      }
+    }
+  }
+
+  // Names records.
+  std::vector<std::string> names;
+  for (const _variable& v : DyVarList) names.push_back(v.name);
+  if (static_cast<int>(names.size()) != dyadicCount)
+    throw SaveRefused("internal error: the dyadic variables and their list differ");
+  AppendNamesRecords(records, names, "the dyadic variable name");
+  if (personalityCount > 0) AppendNamesRecords(records, CmbPerVar.Items(), "the personality variable name");
+
+  // Construct records.
+  if (constructCount > 0) {
+    auto checkRecord = [dyadicCount](const std::string& text, const std::string& field) {
+      bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+      if (!digits || static_cast<int>(text.size()) != 2 * dyadicCount)
+        throw SaveRefused("internal error: " + field + " \"" + text + "\" does not hold two digits per dyadic variable");
+    };
+    checkRecord(ConRecInfo.Text(), "the construct designation record");
+    records.push_back(ConRecInfo.Text());
+    if (!VerifyCorrelatedErrors(false))
+      throw SaveRefused("internal error: the correlated errors passed their check once and failed it the second time");
+    checkRecord(CorRecInfo.Text(), "the correlated indicator record");
+    records.push_back(CorRecInfo.Text());
+    AppendNamesRecords(records, CmbConst.Items(), "the construct name");
+  }
+
+  // Reverse variable record: the limit sum in 5 columns, one digit per variable.
+  if (reversed) {
+    std::string text = TxtRevScore.Text();
+    auto first = text.find_first_not_of(' ');
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    TxtRevScore.setText(text);
+    const std::string field = "the sum of the upper and lower limit";
+    if (!text.empty() && !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      throw SaveRefused(field + " \"" + text + "\" is not a whole number from 0 to 99999");
+    long sum = text.empty() ? 0 : (text.size() > 6 ? 1000000 : std::stol(text));
+    std::string record = ZeroPadded(sum, 5, field);
+    for (const _variable& v : DyVarList) record += v.reversed ? '1' : '0';
+    records.push_back(record);
+  }
+
+  // Format and drop subjects records.
+  std::vector<std::string> drops = dropSignal == '0' ? std::vector<std::string>{} : DropRecords(same);
+  if (!perGroup) {
+    AppendFormatRecords(records, dyadicFormats[0], k, formatType != 0);
+    if (separate) AppendFormatRecords(records, personalityFormats[0], k, true);
+    records.insert(records.end(), drops.begin(), drops.end());
+  } else {
+    for (int g = 0; g < NumGroups; ++g) {
+      AppendFormatRecords(records, dyadicFormats[g], k, true);
+      if (separate) AppendFormatRecords(records, personalityFormats[g], k, true);
+      if (dropSignal == '1') records.push_back(drops[g]);
+      if (dropSignal == '2' && g == 0) records.push_back(drops[0]);
+    }
+  }
+  return records;
+}
+
+}  // namespace winkestav

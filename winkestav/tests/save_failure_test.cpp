@@ -1,0 +1,132 @@
+// A save that cannot write (a read-only or missing directory, a full disk), a
+// value that does not fit, and the writer's internal error: each says why,
+// leaves the old file exactly as it was and keeps the study marked changed.
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "writer_fixture.h"
+
+namespace winkestav::testing {
+namespace {
+
+struct Case {
+  const char* what;
+  std::function<void(WriterStudy&)> prepare;  // makes the study unsaveable
+  const char* reason;                        // expected in the message
+  std::function<void()> undo = [] {};
+};
+
+using SaveFailure = WriterTest;
+
+TEST_F(SaveFailure, LeavesTheOldFileAndTheStudyAsTheyWere) {
+  struct rlimit unlimited {};
+  ::getrlimit(RLIMIT_FSIZE, &unlimited);
+  const Case cases[] = {
+      {"read-only directory", [](WriterStudy& t) { std::filesystem::permissions(t.dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec); },
+       "Permission denied"},
+      {"missing directory", [](WriterStudy& t) { t.form.TxtSetFile.setText((t.dir / "missing" / "study.set").string()); },
+       "No such file or directory"},
+      {"full disk",
+       [&unlimited](WriterStudy&) {
+         ::signal(SIGXFSZ, SIG_IGN);
+         struct rlimit small = {16, unlimited.rlim_max};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+       },
+       "File too large", [&unlimited] { ::setrlimit(RLIMIT_FSIZE, &unlimited); }},
+      {"dropped-subject count",
+       [](WriterStudy& t) {
+         t.setGroups(999);
+         t.form.ChkDropSub.userClick();
+         t.form.ChkDropSubSame.setChecked(true);
+         t.form.DropList = {{0, 1}, {0, 2}};
+       },
+       "the number of dropped subjects (1998) does not fit its 3 columns: it must be from 0 to 999"},
+      {"limit sum of six digits",
+       [](WriterStudy& t) {
+         t.addDyadic("LIKING");
+         t.form.ChkReverseVar.userClick();
+         t.form.CmbDyVar.userClick(0);
+         t.form.CmdDyVarRev.userClick();
+         t.form.TxtRevScore.setText("100000");
+       },
+       "the sum of the upper and lower limit (100000) does not fit its 5 columns"},
+      {"limit sum not a number",
+       [](WriterStudy& t) {
+         t.addDyadic("LIKING");
+         t.form.ChkReverseVar.userClick();
+         t.form.CmbDyVar.userClick(0);
+         t.form.CmdDyVarRev.userClick();
+         t.form.TxtRevScore.setText("-8");
+       },
+       "the sum of the upper and lower limit \"-8\" is not a whole number from 0 to 99999"},
+      {"format text of 321 characters", [](WriterStudy& t) { t.form.TxtFortran.setText(std::string(321, 'X')); },
+       "the format text is 321 characters long, more than the 320 that four format records hold"},
+      {"name of 11 characters",
+       [](WriterStudy& t) {
+         t.form.TxtDyVars.setText("ELEVENCHARS");
+         t.form.CmdDyVarAdd.userClick();
+       },
+       "the dyadic variable name \"ELEVENCHARS\" is longer than 10 characters"},
+      {"title not ASCII", [](WriterStudy& t) { t.form.TxtProgTitle.setText("Caf\xc3\xa9"); },
+       "the title holds a character that is not printable ASCII (at position 4)"},
+      {"second correlated-error check",
+       [](WriterStudy& t) {
+         t.addDyadic("V1");
+         t.addConstruct("C1", 1);
+         t.form.verifyResults = {true, false};
+       },
+       "internal error: the correlated errors passed their check once and failed it the second time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriterStudy t;
+    const auto file = t.dir / "study.set";
+    { std::ofstream(file, std::ios::binary) << "old contents\n"; }
+    t.form.TxtSetFile.setText(file.string());
+    t.form.TxtProgTitle.userEdit("A study");
+    c.prepare(t);
+    const std::string title = t.form.TxtProgTitle.Text();
+    if (std::string(c.what) == "read-only directory" && ::access(t.dir.c_str(), W_OK) == 0) {
+      // The super-user writes into any directory; the case cannot be made here.
+      continue;
+    }
+    ASSERT_TRUE(t.form.Modified);
+    std::size_t shown = t.dialogs.boxes.size();
+    t.form.FileSaveItem.userClick();
+    c.undo();
+    ASSERT_EQ(t.dialogs.boxes.size(), shown + 1);
+    EXPECT_NE(t.dialogs.boxes.back().text.find(c.reason), std::string::npos) << t.dialogs.boxes.back().text;
+    EXPECT_EQ(t.dialogs.boxes.back().text.rfind("The set file ", 0), 0u);
+    EXPECT_EQ(ReadWhole(file), "old contents\n");
+    EXPECT_TRUE(t.form.Modified);
+    // The study is not discarded without the question.
+    t.dialogs.answer(ctl::Answer::Cancel);
+    t.form.FileNewItem.userClick();
+    EXPECT_EQ(t.dialogs.boxes.back().text, "Changes have been made, do you want to save it?");
+    EXPECT_EQ(t.form.TxtProgTitle.Text(), title);
+    // No temporary file is left behind.
+    std::filesystem::permissions(t.dir, std::filesystem::perms::owner_all);
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(t.dir)) entries += entry.path() != file;
+    EXPECT_EQ(entries, 0);
+  }
+}
+
+TEST_F(WriterTest, ASaveReplacesTheOldFileKeepingItsPermissions) {
+  const auto file = dir / "study.set";
+  { std::ofstream(file, std::ios::binary) << "old contents, longer than the new ones will be........\n"; }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  form.TxtProgTitle.userEdit("New");
+  EXPECT_EQ(save("study.set").substr(0, 4), "New\n") << (dialogs.boxes.empty() ? "" : dialogs.boxes.back().text);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+  EXPECT_FALSE(form.Modified);
+}
+
+}  // namespace
+}  // namespace winkestav::testing
