@@ -7,19 +7,20 @@
 
 namespace numeric {
 
-// Opens the pointer file under its own name or its lower-case name.
+// Opens the pointer file under its own name or, when that is missing, its
+// lower-case name.
 bool PointerFile::open(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return char(std::tolower(c)); });
+  line_ = 0;
+  failure_.clear();
   for (const std::string& candidate : {name, lower}) {
-    in_.open(candidate, std::ios::in | std::ios::binary);
-    if (in_.is_open()) {
-      path_ = candidate;
-      line_ = 0;
-      return true;
+    if (in_.open(candidate)) return true;
+    if (!in_.notFound()) {
+      failure_ = in_.openFailure();
+      return false;
     }
-    in_.clear();
   }
   return false;
 }
@@ -27,11 +28,13 @@ bool PointerFile::open(const std::string& name) {
 // Reads one line whole; a name is never cut at any column.
 PointerFile::Line PointerFile::next(std::string& name) {
   name.clear();
-  if (!in_.is_open() || !std::getline(in_, name)) {
-    if (name.empty()) return Line::End;  // a last line without its line end still counts
-  }
+  if (!in_.isOpen() || !in_.readLine(name)) return Line::End;
   ++line_;
-  std::size_t end = name.find_last_not_of(" \r");
+  if (name.size() > kMaxPointerLine)
+    throw RecordError(messageName(path()) + ", line " + std::to_string(line_) +
+                      ": longer than " + std::to_string(kMaxPointerLine) +
+                      " characters, which no file name can be");
+  std::size_t end = name.find_last_not_of(' ');
   name.erase(end == std::string::npos ? 0 : end + 1);
   return name.empty() ? Line::Empty : Line::Name;
 }
@@ -40,7 +43,11 @@ PointerFile::Line PointerFile::next(std::string& name) {
 std::string readFileName(PointerFile& file, const std::string& fileName, RecordWriter& console,
                          const PointerFileTexts& texts) {
   if (!file.isOpen()) {
-    console.write("(/,10X,'FILE NOT FOUND: ',A)", fileName);
+    if (file.failure().empty())
+      console.write("(/,10X,'FILE NOT FOUND: ',A)", fileName);
+    else
+      console.write("(/,10X,'FILE CANNOT BE READ: ',A,' (',A,')')", messageName(file.path()),
+                    file.failure());
     FINI(console);
   }
   std::string name;
@@ -49,7 +56,7 @@ std::string readFileName(PointerFile& file, const std::string& fileName, RecordW
       return name;
     case PointerFile::Line::Empty:
       console.write("(/,10X,'LINE',I2,' OF ',A,' IS EMPTY; A FILE NAME IS EXPECTED')",
-                    std::int32_t(file.lineNumber()), file.path());
+                    std::int32_t(file.lineNumber()), messageName(file.path()));
       FINI(console);
     case PointerFile::Line::End:
       break;
@@ -59,7 +66,10 @@ std::string readFileName(PointerFile& file, const std::string& fileName, RecordW
 }
 
 std::string shownName(const std::string& name) {
-  return name.size() >= 80 ? name : name + std::string(80 - name.size(), ' ');
+  std::string shown = printable(name);
+  return shown.size() >= 80 ? shown : shown + std::string(80 - shown.size(), ' ');
 }
+
+std::string messageName(const std::string& name) { return shortened(name, kShownNameLength); }
 
 }  // namespace numeric

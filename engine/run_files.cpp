@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/pointer_file.h"
 #include "engine/report_tables.h"
 
 namespace numeric {
@@ -30,7 +31,11 @@ RunFiles::Known RunFiles::identify(const std::string& name, std::string_view wha
 void RunFiles::fatal(RecordWriter& unit) { FINI(unit); }
 
 void RunFiles::openInput(RecordReader& unit, const std::string& name, std::string_view what) {
-  if (!unit.open(name)) stop("(/,6X,A,' NOT FOUND: ',A)", what, name);
+  if (!unit.open(name)) {
+    if (unit.notFound()) stop("(/,6X,A,' NOT FOUND: ',A)", what, messageName(name));
+    stop("(/,6X,A,' CANNOT BE READ: ',A,' (',A,')')", what, messageName(name),
+         unit.openFailure());
+  }
   known_.push_back(identify(name, what));
 }
 
@@ -50,8 +55,10 @@ const std::string* RunFiles::sameAs(const std::string& name) const {
 
 void RunFiles::createOutput(RecordWriter& unit, const std::string& name, std::string_view what) {
   if (const std::string* other = sameAs(name))
-    stop("(/,6X,A,' IS THE SAME FILE AS THE ',A,': ',A)", what, *other, name);
-  if (!unit.create(name)) stop("(/,6X,A,' CANNOT BE WRITTEN: ',A)", what, name);
+    stop("(/,6X,A,' IS THE SAME FILE AS THE ',A,': ',A)", what, *other, messageName(name));
+  if (!unit.create(name))
+    stop("(/,6X,A,' CANNOT BE WRITTEN: ',A,' (',A,')')", what, messageName(name),
+         unit.openFailure());
   known_.push_back(identify(name, what));
 }
 

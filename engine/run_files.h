@@ -17,8 +17,9 @@ class RunFiles {
   // Once the report is open, faults are written there as well as on the console.
   void setReport(RecordWriter* report) { report_ = report; }
 
-  // Opens an existing input file; a missing or unreadable one writes
-  // "<WHAT> NOT FOUND: name" and stops the run (FatalStop).
+  // Opens an existing input file. A missing one writes "<WHAT> NOT FOUND: name",
+  // one that cannot be read (or is no regular file) "<WHAT> CANNOT BE READ: name
+  // (reason)", and the run stops (FatalStop).
   void openInput(RecordReader& unit, const std::string& name, std::string_view what);
   // Counts a file opened elsewhere (the pointer file) among the inputs.
   void addInput(const std::string& name, std::string_view what);

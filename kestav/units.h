@@ -19,13 +19,6 @@ struct Units {
   ConstructResultCounters constructResultCounters;  // its record counters, run-wide
   numeric::RecordWriter individualDifferences;  // ActorPartnerOption 5 or 6
   numeric::RunFiles files{console};             // refuses an output that is an input
-
-  // Flushes and closes every output with what was written.
-  void closeAll() {
-    for (numeric::RecordWriter* w : {&out, &constructResults, &individualDifferences})
-      if (w->isOpen()) w->close();
-    console.flush();
-  }
 };
 
 }  // namespace kestav

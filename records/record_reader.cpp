@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -36,10 +37,13 @@ void storeText(const char* field, int w, const Item& item, int e) {
 struct RecordReader::State {
   int fd = -1;
   std::string path;
+  bool missing = false;     // the last open failed because the file does not exist
+  std::string failure;      // why the last open failed
   long records = 0;
-  std::vector<char> buffer = std::vector<char>(std::size_t(1) << 20);
+  std::vector<char> buffer;  // room for the longest record with its line end, and more
   std::size_t begin = 0, end = 0;
   bool atEnd = false;
+  bool started = false;      // the byte order mark has been looked for
   const char* record = nullptr;
   std::size_t length = 0;
   FormatCache formats;
@@ -49,44 +53,76 @@ struct RecordReader::State {
     if (fd >= 0) ::close(fd);
   }
 
-  // Makes the next record current; false at the end of the file.
+  // Makes the next record current; false at the end of the file. A record ends at
+  // LF, at CR LF, or at a CR that no LF follows.
   bool nextRecord() {
+    if (!started) skipByteOrderMark();
     for (;;) {
       const char* from = buffer.data() + begin;
-      const void* lf = std::memchr(from, '\n', end - begin);
-      if (lf != nullptr) {
-        std::size_t n = std::size_t(static_cast<const char*>(lf) - from);
-        take(from, n, n + 1);
+      const std::size_t held = end - begin;
+      const std::size_t window = std::min(held, kMaxRecordLength + 2);
+      const void* lf = std::memchr(from, '\n', window);
+      const std::size_t toLf =
+          lf != nullptr ? std::size_t(static_cast<const char*>(lf) - from) : window;
+      const void* cr = std::memchr(from, '\r', toLf);
+      if (cr != nullptr) {
+        const std::size_t n = std::size_t(static_cast<const char*>(cr) - from);
+        if (n + 1 < held) {
+          take(from, n, from[n + 1] == '\n' ? n + 2 : n + 1);
+          return true;
+        }
+        if (atEnd) {
+          take(from, n, n + 1);  // a CR that ends the file
+          return true;
+        }
+      } else if (lf != nullptr) {
+        take(from, toLf, toLf + 1);
         return true;
-      }
-      if (atEnd) {
-        if (begin == end) return false;
-        take(from, end - begin, end - begin);  // a last line without a line end
+      } else if (atEnd) {
+        if (held == 0) return false;
+        take(from, held, held);  // a last line without a line end
         return true;
+      } else if (held >= kMaxRecordLength + 2) {
+        throw tooLong();
       }
       fill();
     }
   }
 
+  RecordError tooLong() const {
+    return RecordError(shortened(path, kShownNameLength) + ", record " +
+                       std::to_string(records + 1) + ": longer than " +
+                       std::to_string(kMaxRecordLength) + " characters");
+  }
+
   void take(const char* from, std::size_t n, std::size_t used) {
-    if (n > 0 && from[n - 1] == '\r') --n;
+    if (n > kMaxRecordLength) throw tooLong();
     record = from;
     length = n;
     begin += used;
     ++records;
   }
 
+  // A UTF-8 byte order mark at the start of the file is not part of record 1.
+  void skipByteOrderMark() {
+    started = true;
+    while (!atEnd && end - begin < 3) fill();
+    if (end - begin >= 3 && std::memcmp(buffer.data() + begin, "\xEF\xBB\xBF", 3) == 0) begin += 3;
+  }
+
   void fill() {
+    if (buffer.empty()) buffer.resize(2 * kMaxRecordLength);
     if (begin > 0) {
       std::memmove(buffer.data(), buffer.data() + begin, end - begin);
       end -= begin;
       begin = 0;
     }
-    if (end == buffer.size()) buffer.resize(buffer.size() * 2);
     for (;;) {
       ssize_t got = ::read(fd, buffer.data() + end, buffer.size() - end);
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw RecordError(path + ": cannot be read: " + std::strerror(errno));
+      if (got < 0)
+        throw RecordError(shortened(path, kShownNameLength) + ": cannot be read: " +
+                          std::strerror(errno));
       if (got == 0) atEnd = true;
       end += std::size_t(got);
       return;
@@ -112,21 +148,38 @@ bool RecordReader::open(const std::string& path) {
   std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
   s_ = std::make_unique<State>();  // a unit opened again forgets its previous file
   s_->path = name;
-  if (name.empty()) return false;
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  auto fail = [&](int error, const char* reason = nullptr) {
+    s_->missing = error == ENOENT;
+    s_->failure = reason != nullptr ? reason : std::strerror(error);
     return false;
+  };
+  if (name.empty()) return fail(ENOENT);
+  if (name.find('\0') != std::string::npos) return fail(EINVAL);
+  // Non-blocking, so that a FIFO or a device is refused instead of waited for.
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return fail(errno);
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
+    ::close(fd);
+    return fail(error);
   }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, "Not a regular file");
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   s_->fd = fd;
   return true;
 }
 
 bool RecordReader::isOpen() const { return s_->fd >= 0; }
 const std::string& RecordReader::path() const { return s_->path; }
+bool RecordReader::notFound() const { return s_->missing; }
+const std::string& RecordReader::openFailure() const { return s_->failure; }
 long RecordReader::recordNumber() const { return s_->records; }
+std::size_t RecordReader::recordLength() const { return s_->length; }
 
 bool RecordReader::readLine(std::string& line) {
   if (s_->fd < 0) throw RecordError("read from a unit that is not open");
@@ -142,7 +195,7 @@ bool RecordReader::read(std::string_view format, const ItemList& items) {
 
 bool RecordReader::State::read(std::string_view text, const ItemList& list) {
   const CompiledFormat& f = formats.get(text, [&] {
-    return path + ", record " + std::to_string(records + 1) + ": ";
+    return shortened(path, kShownNameLength) + ", record " + std::to_string(records + 1) + ": ";
   });
   if (!nextRecord()) return false;
   const std::vector<Item>& items = list.items();
@@ -153,10 +206,9 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
   bool blankZero = false;
 
   auto fault = [&](const FormatOp& op, const std::string& what, int w) -> RecordError {
-    std::string place = path + ", record " + std::to_string(records);
+    std::string place = shortened(path, kShownNameLength) + ", record " + std::to_string(records);
     if (w > 0) {
-      std::string shown(fieldAt(pos, w), std::size_t(std::min(w, 40)));
-      if (w > 40) shown += "...";
+      std::string shown = shortened(std::string_view(fieldAt(pos, w), std::size_t(w)), 40);
       place += ", columns " + std::to_string(pos + 1) + "-" + std::to_string(pos + w) + " \"" +
                shown + "\"";
     }
@@ -238,11 +290,16 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
     float* dst = static_cast<float*>(item.address) + walk.element();
     for (int j = 0; j < k; ++j) {
       const char* src = fieldAt(pos, w);
-      if ((blankZero || scale != 0 || !readPlainReal(src, w, op.d, dst[j])) &&
-          !readReal(src, w, op.d, scale, blankZero, dst[j])) {
-        cursor.use(j);
-        walk.advance(j);
-        throw fault(op, "not a number", w);
+      if (blankZero || scale != 0 || !readPlainReal(src, w, op.d, dst[j])) {
+        // Inf, NaN and values beyond single precision are no data a study can use.
+        const char* wrong = !readReal(src, w, op.d, scale, blankZero, dst[j]) ? "not a number"
+                            : !std::isfinite(dst[j])                          ? "not a finite number"
+                                                                              : nullptr;
+        if (wrong != nullptr) {
+          cursor.use(j);
+          walk.advance(j);
+          throw fault(op, wrong, w);
+        }
       }
       pos += w;
     }

@@ -13,7 +13,9 @@ namespace numeric {
 struct RecordWriter::State {
   std::FILE* stream = nullptr;
   bool owned = false;
+  bool failed = false;   // a write was refused; its fault has been reported
   std::string path;
+  std::string failure;   // why the last create failed
   const char* lineEnd = "\r\n";
   long lines = 0;
   std::string line;      // the line being built
@@ -21,16 +23,43 @@ struct RecordWriter::State {
   std::string field;
   FormatCache formats;
 
-  ~State() { close(); }
+  ~State() {
+    try {
+      close();
+    } catch (const RecordError&) {
+      // A unit left open on the way out of a fault: that fault is the one reported.
+    }
+  }
 
+  RecordError refused(int error) const {
+    return RecordError(shortened(path, kShownNameLength) + ": cannot be written: " +
+                       std::strerror(error));
+  }
+
+  // Closes the unit; a file whose last lines the system does not take is a fault.
   void close() {
     if (stream == nullptr) return;
-    if (owned) {
-      std::fclose(stream);
-    } else {
-      std::fflush(stream);
-    }
+    std::FILE* s = stream;
     stream = nullptr;
+    if (!owned) {
+      std::fflush(s);
+      return;
+    }
+    int error = 0;
+    if (std::fflush(s) != 0) error = errno;
+    if (std::fclose(s) != 0 && error == 0) error = errno;
+    if (error != 0 && !failed) {
+      failed = true;
+      throw refused(error);
+    }
+  }
+
+  void flush() {
+    if (stream == nullptr) return;
+    if (std::fflush(stream) != 0 && owned && !failed) {
+      failed = true;
+      throw refused(errno);
+    }
   }
 
   // Places characters at the current column; columns skipped over become blanks.
@@ -46,8 +75,11 @@ struct RecordWriter::State {
 
   void endLine() {
     line += lineEnd;
-    if (std::fwrite(line.data(), 1, line.size(), stream) != line.size())
-      throw RecordError(path + ": cannot be written: " + std::strerror(errno));
+    if (std::fwrite(line.data(), 1, line.size(), stream) != line.size()) {
+      int error = errno;
+      failed = true;
+      throw refused(error);
+    }
     ++lines;
     line.clear();
     pos = 0;
@@ -63,9 +95,17 @@ bool RecordWriter::create(const std::string& path) {
   close();
   std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
   s_->path = name;
-  if (name.empty()) return false;
+  s_->failed = false;
+  s_->failure.clear();
+  if (name.empty() || name.find('\0') != std::string::npos) {
+    s_->failure = std::strerror(name.empty() ? ENOENT : EINVAL);
+    return false;
+  }
   std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (f == nullptr) return false;
+  if (f == nullptr) {
+    s_->failure = std::strerror(errno);
+    return false;
+  }
   s_->stream = f;
   s_->owned = true;
   s_->lineEnd = "\r\n";
@@ -77,6 +117,7 @@ void RecordWriter::attach(std::FILE* stream) {
   close();
   s_->stream = stream;
   s_->owned = false;
+  s_->failed = false;
   s_->path = stream == stdout ? "standard output" : stream == stderr ? "standard error" : "console";
   s_->lineEnd = "\n";
   s_->lines = 0;
@@ -85,9 +126,9 @@ void RecordWriter::attach(std::FILE* stream) {
 bool RecordWriter::isOpen() const { return s_->stream != nullptr; }
 const std::string& RecordWriter::path() const { return s_->path; }
 
-void RecordWriter::flush() {
-  if (s_->stream != nullptr) std::fflush(s_->stream);
-}
+const std::string& RecordWriter::openFailure() const { return s_->failure; }
+
+void RecordWriter::flush() { s_->flush(); }
 
 void RecordWriter::close() { s_->close(); }
 
@@ -99,7 +140,7 @@ void RecordWriter::write(std::string_view format, const ItemList& items) {
 
 void RecordWriter::State::write(std::string_view text, const ItemList& list) {
   const CompiledFormat& f = formats.get(text, [&] {
-    return path + ", line " + std::to_string(lines + 1) + ": ";
+    return shortened(path, kShownNameLength) + ", line " + std::to_string(lines + 1) + ": ";
   });
   line.clear();
   pos = 0;
@@ -112,7 +153,8 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
     // The line in hand is lost; lines already completed stay written.
     line.clear();
     pos = 0;
-    return RecordError(path + ", line " + std::to_string(lines + 1) + ": " + what + ", item " +
+    return RecordError(shortened(path, kShownNameLength) + ", line " + std::to_string(lines + 1) +
+                       ": " + what + ", item " +
                        std::to_string(walk.number()) + ", " + f.where(op));
   };
 

@@ -21,16 +21,21 @@
 #include <string_view>
 #include <vector>
 
+#include "records/printable.h"
 #include "records/text.h"
 
 namespace numeric {
 
 // A fault of the facility: the message names the format text, the position in it
-// and the offending field or record.
+// and the offending field or record. Bytes of the message that are not printable
+// (a NUL or an escape sequence taken from a record) are shown as \xNN.
 class RecordError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit RecordError(const std::string& message) : std::runtime_error(printable(message)) {}
 };
+
+// The longest record a reader takes, without its line end; a longer one is a fault.
+inline constexpr std::size_t kMaxRecordLength = std::size_t(1) << 20;
 
 // One run of consecutive list items of one kind.
 struct Item {
@@ -98,7 +103,9 @@ class CompiledFormat;
 // A format text compiled once; the same text always yields the same object.
 const CompiledFormat& compileFormat(std::string_view text);
 
-// An input unit over an existing file, opened read-only and never created.
+// An input unit over an existing regular file, opened read-only and never created.
+// A record ends at LF, CR LF or a lone CR; a UTF-8 byte order mark that starts the
+// file is skipped.
 class RecordReader {
  public:
   RecordReader();
@@ -106,12 +113,19 @@ class RecordReader {
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
 
-  // Opens an existing file; false when it does not exist or cannot be read.
+  // Opens an existing regular file without blocking; false when it does not exist,
+  // cannot be read, or is something else (a directory, a FIFO, a device).
   bool open(const std::string& path);
   bool isOpen() const;
   const std::string& path() const;
+  // After a failed open: true when the file does not exist, and the reason in the
+  // system's words ("Permission denied", "Is a directory", "Not a regular file").
+  bool notFound() const;
+  const std::string& openFailure() const;
   // Number of records read so far.
   long recordNumber() const;
+  // Characters of the last record read, its line end not counted.
+  std::size_t recordLength() const;
 
   // One read statement: starts at the next record, transfers the items under the
   // format and takes as many records as they need. False when the end of the file
@@ -145,12 +159,17 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  // Creates or empties the file; lines end in CR LF. False when it cannot be written.
+  // Creates or empties the file; lines end in CR LF. False when it cannot be
+  // written, with the system's reason in openFailure().
   bool create(const std::string& path);
+  const std::string& openFailure() const;
   // Writes to an open stream (the console); lines end in LF.
   void attach(std::FILE* stream);
   bool isOpen() const;
   const std::string& path() const;
+  // Flush and close pass on what the system refuses to take (a full disk) as a
+  // RecordError naming the file and the reason; lines written to the console are
+  // not checked. The destructor closes without throwing.
   void flush();
   void close();
 

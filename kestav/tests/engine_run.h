@@ -23,8 +23,11 @@ class EngineDir : public engine_test::EngineDir {
   void copyFixture(const std::string& fixture, const std::string& name) const {
     copyIn(fs::path(KESTAV_FIXTURES) / fixture, name);
   }
-  // Runs kestav with this directory as its working directory; no arguments.
-  Result run() const { return engine_test::EngineDir::run(KESTAV_BINARY); }
+  // Runs kestav with this directory as its working directory; no arguments. With a
+  // time-out, a run still going then is killed (status -1).
+  Result run(unsigned timeoutSeconds = 0) const {
+    return engine_test::EngineDir::run(KESTAV_BINARY, timeoutSeconds);
+  }
 };
 
 // One run of a set file given as lines, with a data file, under a pointer file

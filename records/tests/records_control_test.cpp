@@ -217,18 +217,22 @@ TEST(RecordControl, UnitsOpenOnlyWhatTheyShould) {
 }
 
 TEST(RecordControl, LongRecordsAcrossTheBuffer) {
-  // records longer than the reader's buffer, and many of them, arrive whole
-  std::string big(3 << 20, 'x');
+  // records of the longest length allowed, and many of them, arrive whole
+  std::string big(kMaxRecordLength, 'x');
   big[0] = '7';
+  std::string file = "1\n";
+  for (int k = 0; k < 5; ++k) file += big + (k % 2 ? "\r\n" : "\n");
   ScratchDir dir;
   RecordReader in;
-  ASSERT_TRUE(in.open(dir.put("data", "1\n" + big + "\r\n2")));
+  ASSERT_TRUE(in.open(dir.put("data", file + "2")));
   std::int32_t a, b, c;
   ASSERT_TRUE(in.read("(I1)", a));
   std::string line;
-  ASSERT_TRUE(in.readLine(line));
-  EXPECT_EQ(line.size(), big.size());
-  EXPECT_EQ(line.back(), 'x');
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_TRUE(in.readLine(line));
+    EXPECT_EQ(line.size(), big.size());
+    EXPECT_EQ(line.back(), 'x');
+  }
   ASSERT_TRUE(in.read("(I1)", b));
   EXPECT_FALSE(in.read("(I1)", c));
   EXPECT_EQ(a * 10 + b, 12);

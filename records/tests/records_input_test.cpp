@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"1.00000005960464477539062500000000001", "(F40.0)", {1.00000012f}},
         RealCase{"1.000000059604644775390625", "(F30.0)", {1.0f}},
         RealCase{"  -0 -0.0", "(F4.0,F4.0)", {-0.0f, -0.0f}},
-        RealCase{"  Inf-INFINITY", "(F5.0,F9.0)", {INFINITY, -INFINITY}}));
+        RealCase{"3.4028234E38 -1E-50", "(F13.0,F6.0)", {3.40282347e38f, -0.0f}}));
 
 TEST(RecordInput, IntegersAndLimits) {
   ScratchDir dir;

@@ -100,8 +100,9 @@ class EngineDir {
     return engine_test::splitLines(text);
   }
 
-  // Runs `program` with this directory as its working directory and no arguments.
-  ProgramRun run(const char* program) const {
+  // Runs `program` with this directory as its working directory and no arguments;
+  // with a time-out, a run that has not ended by then is killed (status -1).
+  ProgramRun run(const char* program, unsigned timeoutSeconds = 0) const {
     fs::path outPath = top_ / "console", errPath = top_ / "errors";
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -111,6 +112,7 @@ class EngineDir {
       if (o < 0 || e < 0) ::_exit(127);
       ::dup2(o, 1);
       ::dup2(e, 2);
+      if (timeoutSeconds > 0) ::alarm(timeoutSeconds);
       ::execl(program, program, static_cast<char*>(nullptr));
       ::_exit(127);
     }

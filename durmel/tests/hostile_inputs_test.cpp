@@ -1,0 +1,126 @@
+// The complete block study run with files that are not what they seem: output
+// the system refuses, inputs that are no regular file or have no line end, files
+// written on other systems and bytes that must not reach a terminal.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
+
+#include "engine/tests/support/hostile_files.h"
+#include "engine_run.h"
+
+namespace {
+
+using engine_test::EngineDir;
+using engine_test::withByteOrderMark;
+using engine_test::withLoneCrs;
+using engine_test::writeSparse;
+namespace fs = std::filesystem;
+
+// The complete study in a scratch directory.
+void putStudy(const EngineDir& dir) {
+  for (const char* name : {"QJD.IST", "study.set", "study.dat"})
+    dir.write(name, durmel_test::fixture(std::string("complete/") + name));
+}
+
+struct Case {
+  const char* what;
+  std::function<void(const EngineDir&)> prepare;  // after the study is put in place
+  int status;
+  std::string message;  // 1: the console line before the fatal lines; 2: stderr
+  bool sameReport = false;  // the report is the study's, byte for byte
+};
+
+std::vector<Case> cases() {
+  return {
+      {"the report on /dev/full",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy.dat\n/dev/full\nstudy.ind\n"); },
+       2, "/dev/full: cannot be written: No space left on device\n"},
+      {"a FIFO as the data file",
+       [](const EngineDir& d) { ::mkfifo((d / "fifo.dat").c_str(), 0600); d.write("QJD.IST", "study.set\nfifo.dat\nstudy.out\nstudy.ind\n"); },
+       1, "      DATA FILE CANNOT BE READ: fifo.dat (Not a regular file)"},
+      {"a FIFO as the set file",
+       [](const EngineDir& d) { ::mkfifo((d / "fifo.set").c_str(), 0600); d.write("QJD.IST", "fifo.set\nstudy.dat\nstudy.out\nstudy.ind\n"); },
+       1, "      SET FILE CANNOT BE READ: fifo.set (Not a regular file)"},
+      {"a FIFO as QJD.IST",
+       [](const EngineDir& d) { fs::remove(d / "QJD.IST"); ::mkfifo((d / "QJD.IST").c_str(), 0600); },
+       1, "          FILE CANNOT BE READ: QJD.IST (Not a regular file)"},
+      {"a directory as QJD.IST",
+       [](const EngineDir& d) { fs::remove(d / "QJD.IST"); fs::create_directory(d / "qjd.ist"); },
+       1, "          FILE CANNOT BE READ: qjd.ist (Is a directory)"},
+      {"/dev/zero as the data file",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\n/dev/zero\nstudy.out\nstudy.ind\n"); }, 1,
+       "      DATA FILE CANNOT BE READ: /dev/zero (Not a regular file)"},
+      {"a set file without a line end",
+       [](const EngineDir& d) { writeSparse(d / "study.set", 3L << 20); }, 2,
+       "study.set, record 1: longer than 1048576 characters\n"},
+      {"a QJD.IST line longer than any file name",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\n" + std::string(5000, 'n') + "\n"); }, 2,
+       "QJD.IST, line 2: longer than 4096 characters, which no file name can be\n"},
+      {"an escape sequence in a name",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy\x1B[2J.dat\nstudy.out\n"); },
+       1, "      DATA FILE NOT FOUND: study\\x1B[2J.dat"},
+      {"byte order marks on all three files",
+       [](const EngineDir& d) {
+         for (const char* f : {"QJD.IST", "study.set", "study.dat"}) d.write(f, withByteOrderMark(d.read(f)));
+       },
+       0, "", true},
+      {"lone CRs ending the lines of all three files",
+       [](const EngineDir& d) {
+         for (const char* f : {"QJD.IST", "study.set", "study.dat"}) d.write(f, withLoneCrs(d.read(f)));
+       },
+       0, "", true},
+  };
+}
+
+TEST(HostileInputs, EndTheRunSoundlyOrReadTheStudyAsItIs) {
+  EngineDir plainDir("durmel-test");
+  putStudy(plainDir);
+  ASSERT_EQ(plainDir.run(DURMEL_BINARY).status, 0);
+  const std::string plain = plainDir.read("study.out");
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.what);
+    EngineDir dir("durmel-test");
+    putStudy(dir);
+    c.prepare(dir);
+    std::map<std::string, std::string> inputs;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.is_regular_file()) inputs[entry.path().filename()] = dir.read(entry.path().filename());
+    engine_test::ProgramRun r = dir.run(DURMEL_BINARY, 10);
+    if (r.status == -1) {
+      ADD_FAILURE() << "the run did not end";
+      continue;
+    }
+    EXPECT_EQ(r.status, c.status) << r.errors;
+    if (c.status == 2) {
+      EXPECT_EQ(r.errors, c.message);
+    } else if (c.status == 1) {
+      auto lines = r.consoleLines();
+      ASSERT_GE(lines.size(), 4u);
+      EXPECT_EQ(lines[lines.size() - 4], c.message);
+      EXPECT_EQ(r.errors, "");
+    }
+    if (c.sameReport) {
+      EXPECT_TRUE(dir.read("study.out") == plain) << "the report differs";
+    }
+    for (const auto& [name, bytes] : inputs) {
+      if (name != "study.out" && name != "study.ind") {
+        EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed";
+      }
+    }
+  }
+}
+
+TEST(HostileInputs, AReportThatDoesNotFitOnTheDiskIsNeverASuccess) {
+  EngineDir dir("durmel-test");
+  putStudy(dir);
+  engine_test::SmallDisk disk(dir / "disk", 0);
+  if (!disk.mounted()) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
+  dir.write("QJD.IST", "study.set\nstudy.dat\ndisk/study.out\nstudy.ind\n");
+  engine_test::ProgramRun r = dir.run(DURMEL_BINARY, 10);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.errors, "disk/study.out: cannot be written: No space left on device\n");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "engine/engine_main.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "engine/report_tables.h"
+
+namespace numeric {
+
+namespace {
+
+// A fault on the standard error, after what the console holds so far.
+void report(RecordWriter& console, const char* program, const char* what, bool own) {
+  console.flush();
+  if (own)
+    std::fprintf(stderr, "%s\n", what);
+  else
+    std::fprintf(stderr, "%s: %s\n", program, printable(what).c_str());
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+int runEngine(const char* program, RecordWriter& console,
+              std::initializer_list<RecordWriter*> outputs, const std::function<void()>& body) {
+  int status = 0;
+  try {
+    body();
+  } catch (const FatalStop&) {
+    status = 1;
+  } catch (const RecordError& e) {
+    report(console, program, e.what(), true);
+    status = 2;
+  } catch (const std::exception& e) {
+    report(console, program, e.what(), false);
+    status = 2;
+  }
+  for (RecordWriter* unit : outputs) {
+    try {
+      if (unit->isOpen()) unit->close();
+    } catch (const RecordError& e) {
+      report(console, program, e.what(), true);
+      status = 2;
+    }
+  }
+  console.flush();
+  return status;
+}
+
+}  // namespace numeric
