@@ -99,33 +99,40 @@ void personalityMeans(const Problem& problem, Units& units, const GroupSetup& se
   if (problem.OutputOption == 4) XYZ(units, M.data(), Q, 3);
 }
 
-// The six mean products of the pair (k, l) and the components Cinv * m.
-Components pairComponents(const Problem& problem, const GroupSetup& setup,
-                          const GroupTables& group, int k, int l) {
+// The six mean products of k with every l <= k and the components Cinv * m; out[l]
+// for l = 1..k. Each mean product is summed over persons (and partners) in ascending
+// order, one sum per l, so that computing the l together changes no value.
+void pairComponents(const Problem& problem, const GroupSetup& setup, const GroupDeviations& d,
+                    int k, Components* out) {
   const int n = setup.n;
-  const auto& R = group.RowMeans;
-  const auto& C = group.ColumnMeans;
-  const auto& M = group.GrandMeans;
-  const auto& X = group.RoundRobinScores;
-  float m[7] = {};
-  for (int i = 1; i <= n; ++i) {
-    m[1] += (R(i, k) - M(k)) * (R(i, l) - M(l)) / setup.nMinus1;
-    m[2] += (R(i, k) - M(k)) * (C(i, l) - M(l)) / setup.nMinus1;
-    m[3] += (C(i, k) - M(k)) * (R(i, l) - M(l)) / setup.nMinus1;
-    m[4] += (C(i, k) - M(k)) * (C(i, l) - M(l)) / setup.nMinus1;
-  }
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      if (j == i) continue;
-      m[5] += (X(i, j, k) - M(k)) * (X(i, j, l) - M(l)) / setup.pairCountMinus1;
-      m[6] += (X(i, j, k) - M(k)) * (X(j, i, l) - M(l)) / setup.pairCountMinus1;
+  const int K = k - 1;
+  float m[7][kMaxVariables] = {};
+  for (int i = 0; i < n; ++i) {
+    const float a = d.row[i][K], b = d.column[i][K];
+    for (int l = 0; l <= K; ++l) {
+      m[1][l] += a * d.row[i][l] / setup.nMinus1;
+      m[2][l] += a * d.column[i][l] / setup.nMinus1;
+      m[3][l] += b * d.row[i][l] / setup.nMinus1;
+      m[4][l] += b * d.column[i][l] / setup.nMinus1;
     }
   }
-  Components result;
-  for (int q = 1; q <= 6; ++q)
-    for (int r = 1; r <= 6; ++r) result.c[q] += setup.Cinv(q, r) * m[r];
-  if (problem.ReciprocityOption == 1) result.c[6] = 0.0f;
-  return result;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (j == i) continue;
+      const float x = d.cell[i][j][K];
+      for (int l = 0; l <= K; ++l) {
+        m[5][l] += x * d.cell[i][j][l] / setup.pairCountMinus1;
+        m[6][l] += x * d.cell[j][i][l] / setup.pairCountMinus1;
+      }
+    }
+  }
+  for (int l = 1; l <= k; ++l) {
+    Components& result = out[l];
+    result = Components{};
+    for (int q = 1; q <= 6; ++q)
+      for (int r = 1; r <= 6; ++r) result.c[q] += setup.Cinv(q, r) * m[r][l - 1];
+    if (problem.ReciprocityOption == 1) result.c[6] = 0.0f;
+  }
 }
 
 // Components of every pair l <= k, stored, pooled and squared into the test sums.
@@ -136,10 +143,22 @@ void varianceComponents(const Problem& problem, const GroupSetup& setup, GroupTa
   auto& T = pooled.TestSums;
   const float w = setup.poolingDivisor;
   const float df = setup.nMinus1;
+  GroupDeviations dev;
+  const auto& R = group.RowMeans;
+  const auto& C = group.ColumnMeans;
+  const auto& M = group.GrandMeans;
+  const auto& X = group.RoundRobinScores;
+  for (int i = 1; i <= setup.n; ++i)
+    for (int v = 1; v <= problem.DyadicVariableCount; ++v) {
+      dev.row[i - 1][v - 1] = R(i, v) - M(v);
+      dev.column[i - 1][v - 1] = C(i, v) - M(v);
+      for (int j = 1; j <= setup.n; ++j) dev.cell[i - 1][j - 1][v - 1] = X(i, j, v) - M(v);
+    }
+  Components comps[kMaxVariables + 1];
   for (int k = 1; k <= problem.DyadicVariableCount; ++k) {
+    pairComponents(problem, setup, dev, k, comps);
     for (int l = 1; l <= k; ++l) {
-      const Components comp = pairComponents(problem, setup, group, k, l);
-      const float* c = comp.c;
+      const float* c = comps[l].c;
       // Stored in this order, so that AP(k, k) keeps c3.
       G.AA(k, l) = c[1];
       G.PP(k, l) = c[4];

@@ -23,9 +23,18 @@ void selfMeasures(Problem& problem, Units& units, const GroupSetup& setup, Group
 void personalityMeans(const Problem& problem, Units& units, const GroupSetup& setup,
                       GroupTables& group, PooledTables& pooled);
 
-// The six mean products of the pair (k, l) and the components Cinv * m.
-Components pairComponents(const Problem& problem, const GroupSetup& setup,
-                          const GroupTables& group, int k, int l);
+// Deviations of the group's row, column and cell means from its grand means, the
+// terms of every mean product; [person][partner][variable], 0-based.
+struct GroupDeviations {
+  float row[kMaxPersons][kMaxVariables];
+  float column[kMaxPersons][kMaxVariables];
+  float cell[kMaxPersons][kMaxPersons][kMaxVariables];
+};
+
+// The six mean products of k with every l <= k and the components Cinv * m, in
+// out[1..k].
+void pairComponents(const Problem& problem, const GroupSetup& setup, const GroupDeviations& d,
+                    int k, Components* out);
 
 // Components of every pair l <= k, stored, pooled and squared into the test sums.
 void varianceComponents(const Problem& problem, const GroupSetup& setup, GroupTables& group,

@@ -20,6 +20,11 @@ float BAJ(float E, float D, float F) {
 }
 
 // Jackknife t ratios and test sums of the group's components.
+//
+// Each leave-one-out group's mean products come from the whole group's sums less the
+// left-out person's row and column, all in double around the group's grand mean: a
+// leave-one-out group then costs its row and column (not all its cells), and the
+// differences E - c, small beside E and c, lose no digits.
 void JJ(const Problem& problem, const GroupSetup& setup, GroupTables& group,
         PooledTables& pooled) {
   const int V = problem.DyadicVariableCount;
@@ -28,67 +33,97 @@ void JJ(const Problem& problem, const GroupSetup& setup, GroupTables& group,
   const auto& E = group.matrices;
   const Inverse6& Cinv = setup.JackknifeCinv;
   const float nMinus1 = setup.nMinus1;
-  const float nMinus2 = setup.nMinus2;
-  const float reducedPairs = setup.reducedPairCount;  // (n - 1)(n - 2)
-  const float reducedPairsMinus1 = reducedPairs - 1.0f;
+  const double others = double(setup.nMinus2);              // persons of a leave-one-out group, less 1
+  const double cells = double(setup.reducedPairCount);      // its cells, (n - 1)(n - 2)
+  const double cellsLess1 = cells - 1.0;
 
-  // Totals of the whole group.
-  Vector20 Gt;
-  PersonTable Rt, Ct;
-  for (int v = 1; v <= V; ++v) {
-    Gt(v) = setup.pairCount * group.GrandMeans(v);
-    for (int i = 1; i <= n; ++i) {
-      Rt(i, v) = nMinus1 * group.RowMeans(i, v);
-      Ct(i, v) = nMinus1 * group.ColumnMeans(i, v);
+  // Deviations of the cells from the grand mean; their row, column and grand sums;
+  // the sums of products within a dyad (same) and across it (reversed).
+  double Y[kMaxPersons][kMaxPersons][kMaxVariables];
+  double rowSum[kMaxPersons][kMaxVariables] = {}, columnSum[kMaxPersons][kMaxVariables] = {};
+  double total[kMaxVariables] = {};
+  double same[kMaxVariables][kMaxVariables] = {}, reversed[kMaxVariables][kMaxVariables] = {};
+  for (int M = 0; M < n; ++M)
+    for (int L = 0; L < n; ++L)
+      for (int v = 0; v < V; ++v) {
+        double y = M == L ? 0.0 : double(X(M + 1, L + 1, v + 1)) - double(group.GrandMeans(v + 1));
+        Y[M][L][v] = y;
+        rowSum[M][v] += y;
+        columnSum[L][v] += y;
+        total[v] += y;
+      }
+  for (int M = 0; M < n; ++M)
+    for (int L = 0; L < n; ++L)
+      for (int v = 0; v < V; ++v)
+        for (int w = 0; w <= v; ++w) {
+          same[v][w] += Y[M][L][v] * Y[M][L][w];
+          reversed[v][w] += Y[M][L][v] * Y[L][M][w];
+        }
+
+  double D[6][kMaxVariables][kMaxVariables] = {};  // AA, PP, AP, RR, R', AP(w, v)
+  double cInv[6][6];
+  for (int k = 0; k < 6; ++k)
+    for (int l = 0; l < 6; ++l) cInv[k][l] = double(Cinv(k + 1, l + 1));
+  for (int K = 0; K < n; ++K) {
+    // The leave-one-out group's grand mean (as a deviation) and the deviations of
+    // its row and column means from it, for the persons other than K in their order.
+    double grand[kMaxVariables], rd[kMaxPersons][kMaxVariables], cd[kMaxPersons][kMaxVariables];
+    for (int v = 0; v < V; ++v) grand[v] = (total[v] - rowSum[K][v] - columnSum[K][v]) / cells;
+    int kept = 0;
+    for (int L = 0; L < n; ++L) {
+      if (L == K) continue;
+      for (int v = 0; v < V; ++v) {
+        rd[kept][v] = (rowSum[L][v] - Y[L][K][v]) / others - grand[v];
+        cd[kept][v] = (columnSum[L][v] - Y[K][L][v]) / others - grand[v];
+      }
+      ++kept;
+    }
+    for (int v = 0; v < V; ++v) {
+      double m1[kMaxVariables] = {}, m2[kMaxVariables] = {}, m3[kMaxVariables] = {},
+             m4[kMaxVariables] = {};
+      for (int L = 0; L < kept; ++L)
+        for (int w = 0; w <= v; ++w) {
+          m1[w] += rd[L][v] * rd[L][w];
+          m2[w] += rd[L][v] * cd[L][w];
+          m3[w] += cd[L][v] * rd[L][w];
+          m4[w] += cd[L][v] * cd[L][w];
+        }
+      for (int w = 0; w <= v; ++w) {
+        double s = same[v][w], q = reversed[v][w];
+        for (int L = 0; L < n; ++L) {
+          s -= Y[K][L][v] * Y[K][L][w] + Y[L][K][v] * Y[L][K][w];
+          q -= Y[K][L][v] * Y[L][K][w] + Y[L][K][v] * Y[K][L][w];
+        }
+        const double centre = cells * grand[v] * grand[w];
+        const double m[6] = {m1[w] / others, m2[w] / others, m3[w] / others, m4[w] / others,
+                             (s - centre) / cellsLess1, (q - centre) / cellsLess1};
+        double c[6] = {};
+        for (int k = 0; k < 6; ++k)
+          for (int l = 0; l < 6; ++l) c[k] += cInv[k][l] * m[l];
+        if (problem.ReciprocityOption == 1) c[5] = 0.0;
+
+        const auto square = [](double x) { return x * x; };
+        D[0][v][w] += square(double(E.AA(v + 1, w + 1)) - c[0]);
+        D[1][v][w] += square(double(E.PP(v + 1, w + 1)) - c[3]);
+        D[2][v][w] += square(double(E.AP(v + 1, w + 1)) - c[1]);
+        D[3][v][w] += square(double(E.RR(v + 1, w + 1)) - c[4]);
+        D[4][v][w] += square(double(E.RPrime(v + 1, w + 1)) - c[5]);
+        if (v != w) D[5][v][w] += square(double(E.AP(w + 1, v + 1)) - c[2]);
+      }
     }
   }
 
-  Spreads D;
-  Vector20 Gk;
-  PersonTable Rk, Ck;
-  for (int K = 1; K <= n; ++K) {
-    // Means of the group without person K.
-    for (int v = 1; v <= V; ++v) {
-      Gk(v) = (Gt(v) - Rt(K, v) - Ct(K, v)) / reducedPairs;
-      for (int L = 1; L <= n; ++L) {
-        if (L == K) continue;
-        Rk(L, v) = (Rt(L, v) - X(L, K, v)) / nMinus2;
-        Ck(L, v) = (Ct(L, v) - X(K, L, v)) / nMinus2;
-      }
+  Spreads spreads;
+  for (int v = 0; v < V; ++v)
+    for (int w = 0; w <= v; ++w) {
+      spreads.AA(v + 1, w + 1) = float(D[0][v][w]);
+      spreads.PP(v + 1, w + 1) = float(D[1][v][w]);
+      spreads.AP(v + 1, w + 1) = float(D[2][v][w]);
+      spreads.RR(v + 1, w + 1) = float(D[3][v][w]);
+      spreads.RPrime(v + 1, w + 1) = float(D[4][v][w]);
+      if (v != w) spreads.AP(w + 1, v + 1) = float(D[5][v][w]);
     }
-    for (int v = 1; v <= V; ++v) {
-      for (int w = 1; w <= v; ++w) {
-        float m[7] = {};
-        for (int L = 1; L <= n; ++L) {
-          if (L == K) continue;
-          m[1] += (Rk(L, v) - Gk(v)) * (Rk(L, w) - Gk(w)) / nMinus2;
-          m[2] += (Rk(L, v) - Gk(v)) * (Ck(L, w) - Gk(w)) / nMinus2;
-          m[3] += (Ck(L, v) - Gk(v)) * (Rk(L, w) - Gk(w)) / nMinus2;
-          m[4] += (Ck(L, v) - Gk(v)) * (Ck(L, w) - Gk(w)) / nMinus2;
-        }
-        for (int L = 1; L <= n; ++L) {
-          if (L == K) continue;
-          for (int M = 1; M <= n; ++M) {
-            if (M == K || M == L) continue;
-            m[5] += (X(M, L, v) - Gk(v)) * (X(M, L, w) - Gk(w)) / reducedPairsMinus1;
-            m[6] += (X(M, L, v) - Gk(v)) * (X(L, M, w) - Gk(w)) / reducedPairsMinus1;
-          }
-        }
-        float c[7] = {};
-        for (int k = 1; k <= 6; ++k)
-          for (int l = 1; l <= 6; ++l) c[k] += Cinv(k, l) * m[l];
-        if (problem.ReciprocityOption == 1) c[6] = 0.0f;
-
-        const auto square = [](float x) { return x * x; };
-        D.AA(v, w) += square(E.AA(v, w) - c[1]);
-        D.PP(v, w) += square(E.PP(v, w) - c[4]);
-        D.AP(v, w) += square(E.AP(v, w) - c[2]);
-        D.RR(v, w) += square(E.RR(v, w) - c[5]);
-        D.RPrime(v, w) += square(E.RPrime(v, w) - c[6]);
-        if (v != w) D.AP(w, v) += square(E.AP(w, v) - c[3]);
-      }
-    }
-  }
+  const Spreads& Dk = spreads;
 
   // t ratios and test sums; (n - 1)^2 D is the sum of the squared deviations of
   // the pseudo-values n E - (n - 1) c from E.
@@ -102,11 +137,11 @@ void JJ(const Problem& problem, const GroupSetup& setup, GroupTables& group,
     Matrix20& t;
     bool full;  // AP: both triangles are estimates of their own
   };
-  Kind kinds[] = {{E.AA, D.AA, S.AA, T.AA, false},
-                  {E.PP, D.PP, S.PP, T.PP, false},
-                  {E.AP, D.AP, S.AP, T.AP, true},
-                  {E.RR, D.RR, S.RR, T.RR, false},
-                  {E.RPrime, D.RPrime, S.RPrime, T.RPrime, false}};
+  Kind kinds[] = {{E.AA, Dk.AA, S.AA, T.AA, false},
+                  {E.PP, Dk.PP, S.PP, T.PP, false},
+                  {E.AP, Dk.AP, S.AP, T.AP, true},
+                  {E.RR, Dk.RR, S.RR, T.RR, false},
+                  {E.RPrime, Dk.RPrime, S.RPrime, T.RPrime, false}};
   for (int v = 1; v <= V; ++v) {
     for (int w = 1; w <= v; ++w) {
       for (Kind& k : kinds) {

@@ -1,0 +1,166 @@
+// Multivariate block studies with constructs whose scores are put straight into
+// the group tables: the summary's matrix sections, construct means and construct
+// partitioning, and the construct results records of every group, held line for
+// line to tools/construct_reference.py, which derives them in double precision
+// from the definitions.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <sstream>
+
+#include "durmel/block_run.h"
+#include "durmel/group_estimation.h"
+#include "durmel/summary.h"
+#include "engine/construct_pairs.h"
+#include "in_process.h"
+
+namespace {
+
+using namespace durmel_test;
+
+// A name as the reference script prints it: right-justified in ten columns.
+numeric::Name rightJustified(const std::string& n) {
+  return numeric::Name(std::string(10 - n.size(), ' ') + n);
+}
+
+// The constants of the sizes, with the inverse coefficient matrix in its closed form.
+void setConstants(const durmel::Problem& p, durmel::Constants& c) {
+  const int N1 = p.SubgroupSize1, N2 = p.SubgroupSize2;
+  c.N = N1 + N2;
+  c.N1Plus1 = N1 + 1;
+  c.FN = float(c.N);
+  c.FN1 = float(N1);
+  c.FN2 = float(N2);
+  c.FN1Less1 = c.FN1 - 1.0f;
+  c.FN2Less1 = c.FN2 - 1.0f;
+  c.RelationshipDivisor = c.FN1 * c.FN2 - c.FN + 1.0f;
+  c.H1 = c.H2 = (c.FN1 + c.FN2) / 2.0f;
+  if (p.DesignType != 0) {
+    c.H1 = c.FN1;
+    c.H2 = c.FN2;
+  }
+  c.PairCount = c.FN1 * 2.0f * c.FN2;
+  c.PooledDf = c.FN1Less1 + c.FN2Less1;
+  c.Cinv.fill(0.0f);
+  for (int k = 1; k <= 12; ++k) c.Cinv(k, k) = 1.0f;
+  const float r1 = 1.0f / c.FN1, r2 = 1.0f / c.FN2;
+  c.Cinv(1, 3) = c.Cinv(5, 6) = c.Cinv(7, 11) = c.Cinv(8, 12) = -r2;
+  c.Cinv(2, 3) = c.Cinv(4, 6) = c.Cinv(10, 11) = c.Cinv(9, 12) = -r1;
+}
+
+struct StudyRun {
+  std::vector<std::string> report;
+  std::vector<std::string> results;
+};
+
+// Reads a study of the reference script, estimates its groups one by one and
+// writes the summary; returns the report and the construct results file.
+StudyRun runStudy(const std::string& name) {
+  std::istringstream in(fixture("constructs/" + name + ".scores"));
+  durmel::Problem p;
+  in >> p.DesignType >> p.SubgroupSize1 >> p.SubgroupSize2 >> p.DyadicVariableCount >>
+      p.GroupCount >> p.OutputOption;
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  p.Title = numeric::Text<64>(line);
+  std::getline(in, line);
+  p.SubgroupName1 = numeric::Text<8>(line);
+  std::getline(in, line);
+  p.SubgroupName2 = numeric::Text<8>(line);
+  const int NV = p.DyadicVariableCount;
+  for (int v = 1; v <= NV; ++v) {
+    std::string n;
+    in >> n;
+    p.DyadicNames(v) = rightJustified(n);
+  }
+  for (int v = 1; v <= NV; ++v) {
+    in >> p.ConstructNumber(v);
+    p.ConstructCount = std::max(p.ConstructCount, p.ConstructNumber(v));
+  }
+  for (int v = 1; v <= NV; ++v) in >> p.CorrelatedIndicatorNumber(v);
+  for (int k = 1; k <= p.ConstructCount; ++k) {
+    std::string n;
+    in >> n;
+    p.ConstructNames(k) = rightJustified(n);
+  }
+  numeric::countIndicators(NV, p.ConstructCount, p.ConstructNumber, p.IndicatorCount);
+  p.CorrelatedErrorsPresent = numeric::buildConstructPairs(
+      NV, p.ConstructCount, p.ConstructNumber, p.CorrelatedIndicatorNumber, p.IndicatorCount,
+      p.StablePairCount, p.UnstablePairCount);
+  p.GroupCountReal = float(p.GroupCount);
+  p.GroupCountLessOne = float(p.GroupCount - 1);
+
+  const int N1 = p.SubgroupSize1, N2 = p.SubgroupSize2;
+  StudyRun result;
+  const fs::path results = freshDirectory() / "RESULTS.CON";
+  result.report = runStage("", [&](durmel::Units& units) {
+                    units.constructResults.create(results.string());
+                    auto run = std::make_unique<durmel::BlockRun>(p, units);
+                    setConstants(p, run->constants);
+                    for (int v = 1; v <= NV; ++v) {
+                      run->summary.PartitionTotal(v) = 1.0f;
+                      run->summary.PartitionTotal(v + 20) = 1.0f;
+                    }
+                    for (run->GroupCounter = 1; run->GroupCounter <= p.GroupCount;
+                         ++run->GroupCounter) {
+                      durmel::GroupTables& g = run->group;
+                      g.RowMeans.fill(0.0f);
+                      g.ColumnMeans.fill(0.0f);
+                      g.DirectionMeans1.fill(0.0f);
+                      g.DirectionMeans2.fill(0.0f);
+                      g.GroupMeans.fill(0.0f);
+                      for (int v = 1; v <= NV; ++v) {
+                        for (int i = 1; i <= N1; ++i)
+                          for (int s = 1; s <= N2; ++s) in >> g.CrossScores(i, s, v);
+                        for (int j = N1 + 1; j <= N1 + N2; ++j)
+                          for (int s = 1; s <= N1; ++s) in >> g.CrossScores(j, s, v);
+                      }
+                      durmel::estimateGroup(*run);
+                    }
+                    run->GroupCounter -= 1;
+                    durmel::writeSummary(*run);
+                    units.constructResults.close();
+                  }).out;
+  result.results = splitLines(readFile(results));
+  fs::remove_all(results.parent_path());
+  return result;
+}
+
+void expectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  ASSERT_EQ(actual.size(), expected.size()) << joined(actual);
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    EXPECT_EQ(actual[k], expected[k]) << "line " << k + 1;
+}
+
+class ConstructStudy : public ::testing::TestWithParam<const char*> {};
+
+// A multivariate summary: two constructs with correlated errors (asymmetric), two
+// constructs of one and three indicators (symmetric).
+TEST_P(ConstructStudy, SummaryLinesAsDerived) {
+  const StudyRun run = runStudy(GetParam());
+  expectLines(run.report, splitLines(fixture(std::string("constructs/") + GetParam() + ".expected")));
+  EXPECT_TRUE(run.results.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy, ::testing::Values("asymmetric", "symmetric"));
+
+class ConstructRecords : public ::testing::TestWithParam<const char*> {};
+
+// OutputOption 4: the report holds no group lines and no summary, the construct
+// results file every group's means and construct matrices with their flags.
+TEST_P(ConstructRecords, RecordsAsDerived) {
+  const std::string name = std::string("records_") + GetParam();
+  const StudyRun run = runStudy(name);
+  expectLines(run.results, splitLines(fixture("constructs/" + name + ".expected")));
+  std::string title = "BLOCK STUDY RECORDS_" + std::string(GetParam());
+  for (char& c : title) c = char(std::toupper(static_cast<unsigned char>(c)));
+  title.resize(64, ' ');
+  expectLines(run.report, {"", "       ****" + title + "****", "", "",
+                           "                     END OF PROCESSING FOR  2 GROUPS"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ConstructRecords, ::testing::Values("asymmetric", "symmetric"));
+
+}  // namespace
