@@ -1,5 +1,7 @@
 #include "durmel/estimation.h"
 
+#include <algorithm>
+
 #include "durmel/block_run.h"
 
 namespace durmel {
@@ -58,11 +60,66 @@ void removeMeans(const Problem& p, const Constants& c, GroupTables& g) {
   }
 }
 
+// The relationship effects of both directions: e1(i, j) = x1(i, j) - A(i) - P(j) - M1
+// and e2(j, i) = x2(j, i) - A(j) - P(i) - M2, formed once for all pairs of variables.
+void formRelationshipEffects(const Problem& p, const Constants& c, GroupTables& g) {
+  const int N1 = p.SubgroupSize1;
+  const auto& A = g.RowMeans;
+  const auto& P = g.ColumnMeans;
+  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+    const float M1 = g.DirectionMeans1(v);
+    const float M2 = g.DirectionMeans2(v);
+    for (int i = 1; i <= N1; ++i) {
+      for (int j = N1 + 1; j <= c.N; ++j) {
+        const int s = j - N1;
+        g.Relationship1(v, s, i) = g.CrossScores(i, s, v) - A(i, v) - P(j, v) - M1;
+        g.Relationship2(v, s, i) = g.CrossScores(j, i, v) - A(j, v) - P(i, v) - M2;
+      }
+    }
+  }
+}
+
+// The relationship products S3, S6, S11 and S12 of the pairs (a, b), b = 1..a: each
+// term divided by (N1 - 1)(N2 - 1) before it is added, over the subgroup-1 persons
+// and within each over the subgroup-2 persons in ascending order. The pairs are
+// summed side by side, each in that order.
+void relationshipProducts(const Problem& p, const Constants& c, const GroupTables& g, int a,
+                          float S3[], float S6[], float S11[], float S12[]) {
+  const int N1 = p.SubgroupSize1;
+  const int N2 = c.N - N1;
+  const bool half = p.DesignType == kHalfBlock;
+  const float dr = c.RelationshipDivisor;
+  // Local sums, which the compiler knows alias nothing, so that the pairs can be
+  // formed in parallel lanes.
+  float s3[kMaxVariables] = {}, s6[kMaxVariables] = {}, s11[kMaxVariables] = {},
+        s12[kMaxVariables] = {};
+  for (int i = 1; i <= N1; ++i) {
+    for (int s = 1; s <= N2; ++s) {
+      float e1[kMaxVariables], e2[kMaxVariables];
+      std::copy_n(&g.Relationship1(1, s, i), a, e1);
+      const float e1a = e1[a - 1];
+      for (int b = 0; b < a; ++b) s3[b] += e1a * e1[b] / dr;
+      if (half) continue;
+      std::copy_n(&g.Relationship2(1, s, i), a, e2);
+      const float e2a = e2[a - 1];
+      for (int b = 0; b < a; ++b) {
+        s6[b] += e2a * e2[b] / dr;
+        s11[b] += e1a * e2[b] / dr;
+        s12[b] += e2a * e1[b] / dr;
+      }
+    }
+  }
+  std::copy_n(s3, a, S3);
+  std::copy_n(s6, a, S6);
+  std::copy_n(s11, a, S11);
+  std::copy_n(s12, a, S12);
+}
+
 // Components C1..C12 of the pair (a, b), b <= a: the twelve mean products, each
 // term divided by its divisor before it is added, times the inverted coefficient
 // matrix; a symmetric block then pools its two directions.
 void formComponents(const Problem& p, const Constants& c, const GroupTables& g, int a, int b,
-                    float C[12]) {
+                    const float R[4], float C[12]) {
   const int N1 = p.SubgroupSize1;
   const int N = c.N;
   const bool half = p.DesignType == kHalfBlock;
@@ -70,7 +127,6 @@ void formComponents(const Problem& p, const Constants& c, const GroupTables& g, 
   const auto& P = g.ColumnMeans;
   const float d1 = c.FN1Less1;
   const float d2 = c.FN2Less1;
-  const float dr = c.RelationshipDivisor;
   float S[12] = {};
 
   for (int i = 1; i <= N1; ++i) {
@@ -87,21 +143,10 @@ void formComponents(const Problem& p, const Constants& c, const GroupTables& g, 
     S[8] += A(j, a) * P(j, b) / d2;
     S[9] += P(j, a) * A(j, b) / d2;
   }
-  const float M1a = g.DirectionMeans1(a), M1b = g.DirectionMeans1(b);
-  const float M2a = g.DirectionMeans2(a), M2b = g.DirectionMeans2(b);
-  for (int i = 1; i <= N1; ++i) {
-    for (int j = N1 + 1; j <= N; ++j) {
-      const float e1a = g.CrossScores(i, j - N1, a) - A(i, a) - P(j, a) - M1a;
-      const float e1b = g.CrossScores(i, j - N1, b) - A(i, b) - P(j, b) - M1b;
-      S[2] += e1a * e1b / dr;
-      if (half) continue;
-      const float e2a = g.CrossScores(j, i, a) - A(j, a) - P(i, a) - M2a;
-      const float e2b = g.CrossScores(j, i, b) - A(j, b) - P(i, b) - M2b;
-      S[5] += e2a * e2b / dr;
-      S[10] += e1a * e2b / dr;
-      S[11] += e2a * e1b / dr;
-    }
-  }
+  S[2] = R[0];
+  S[5] = R[1];
+  S[10] = R[2];
+  S[11] = R[3];
 
   for (int k = 1; k <= 12; ++k) {
     float sum = 0.0f;
@@ -171,12 +216,17 @@ void enterComponents(const Problem& p, const float C[12], int a, int b, GroupTab
   if (a != b) mean(m2.AP, t2.AP, b, a, C[9]);
 }
 
-// Components of every pair of dyadic variables, entered as they are formed.
+// The relationship effects, then the components of every pair of dyadic
+// variables, entered as they are formed.
 void formGroupMatrices(const Problem& p, const Constants& c, GroupTables& g, SummaryTables& s) {
+  formRelationshipEffects(p, c, g);
+  float S3[kMaxVariables], S6[kMaxVariables], S11[kMaxVariables], S12[kMaxVariables];
   for (int a = 1; a <= p.DyadicVariableCount; ++a) {
+    relationshipProducts(p, c, g, a, S3, S6, S11, S12);
     for (int b = 1; b <= a; ++b) {
+      const float R[4] = {S3[b - 1], S6[b - 1], S11[b - 1], S12[b - 1]};
       float C[12];
-      formComponents(p, c, g, a, b, C);
+      formComponents(p, c, g, a, b, R, C);
       enterComponents(p, C, a, b, g, s);
     }
   }

@@ -143,8 +143,19 @@ void echoProblemRecord(Problem& p, Units& units, const ResultFileOpeners& open) 
   if (p.DropSignal == 1) out.write("(12X,'DROP SUBJECTS:',A4)", kYes);
 }
 
+namespace {
+
+// Yes/no digits other than 0 and 1 act as 1 from here on, as their echo says.
+void normaliseSwitches(Problem& p) {
+  for (int* option : {&p.TechnicalOption, &p.RawDataOption})
+    *option = *option != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 void checkProblemRecord(Problem& p, Units& units) {
   numeric::RecordWriter& out = units.out;
+  normaliseSwitches(p);
   if (p.DropSignal != 0 && p.GroupCount != 1) {
     fatal(out, "(6X,'CANNOT USE DELETE OPTION IF MORE THAN ONE GROUP')");
   }
@@ -199,6 +210,9 @@ void checkProblemRecord(Problem& p, Units& units) {
   }
   if (p.ReorderPattern < 0 || p.ReorderPattern > 6) {
     fatal(out, "(6X,'REORDER PATTERN MUST BE BETWEEN 0 AND 6')");
+  }
+  if (p.EffectEstimatesOption < 0 || p.EffectEstimatesOption > 2) {
+    fatal(out, "(6X,'EFFECT ESTIMATES OPTION MUST BE BETWEEN 0 AND 2')");
   }
 
   if (p.OutputOption == 0 || p.OutputOption == 1) p.TechnicalOption += 8;

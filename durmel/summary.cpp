@@ -31,6 +31,14 @@ void summaryMatrix(BlockRun& run, const Matrix20& M, const Matrix20& T, const Ve
         p.GroupCount - 1, kind, direction);
 }
 
+// A single variable's AA, PP and RR are not reported; their construct diagonals
+// are formed all the same, for the construct tables and the partitioning that
+// read them.
+void keepUnreported(BlockRun& run, const Matrix20& M, int kind, int direction) {
+  const int NV = run.problem.DyadicVariableCount;
+  keepConstructDiagonals(run.reports, M, NV, NV, kind, direction);
+}
+
 }  // namespace
 
 // Pools the groups and writes the summary, ending with the final lines.
@@ -125,6 +133,9 @@ void summaryDirection1Matrices(BlockRun& run) {
     out.write("(/,/,12X,'PARTNER BY PARTNER')");
     if (!symmetric) out.write("(15X,A8)", p.SubgroupName2);
     summaryMatrix(run, s.ComponentMeans1.PP, s.TestSums1.PP, w.partner, w.partner, 2, 0);
+  } else {
+    keepUnreported(run, s.ComponentMeans1.AA, 1, 0);
+    keepUnreported(run, s.ComponentMeans1.PP, 2, 0);
   }
   if (symmetric) {
     out.write("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
@@ -134,6 +145,8 @@ void summaryDirection1Matrices(BlockRun& run) {
     out.write("(/,/,12X,'RELATIONSHIP-INTRAPERSONAL')");
     if (!symmetric) out.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
     summaryMatrix(run, s.ComponentMeans1.RR, s.TestSums1.RR, w.relationship, w.relationship, 4, 0);
+  } else {
+    keepUnreported(run, s.ComponentMeans1.RR, 4, 0);
   }
 }
 
@@ -143,7 +156,10 @@ void summaryDirection2Matrices(BlockRun& run) {
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
   numeric::RecordWriter& out = run.units.out;
-  if (p.DyadicVariableCount <= 1) return;
+  if (p.DyadicVariableCount <= 1) {
+    for (int kind : {1, 2, 4}) keepUnreported(run, s.ComponentMeans2.kind(kind), kind, 1);
+    return;
+  }
   out.write("(/,/,12X,'ACTOR BY ACTOR')");
   out.write("(15X,A8)", p.SubgroupName2);
   summaryMatrix(run, s.ComponentMeans2.AA, s.TestSums2.AA, w.actor, w.actor, 1, 1);

@@ -8,7 +8,9 @@
 namespace numeric {
 
 // Reads 1 + K records (K limited to 0..3) into FMT and echoes each as "(20X,A80)".
-// False at the end of the set file; the caller reports it.
+// False at the end of the set file; the caller reports it. A text that cannot be
+// parsed is a RecordError naming the set file and the records it came from, and
+// any of them that holds text beyond column 80, which is not part of the format.
 bool readFormatText(RecordReader& in, RecordWriter& out, Text<320>& FMT, int K);
 
 }  // namespace numeric

@@ -95,7 +95,7 @@ void echoProblem(const Problem& p, Units& units) {
 // Option digits other than 0 and 1 act as 1 from here on.
 void normaliseSwitches(Problem& p) {
   for (int* option : {&p.JackknifeOption, &p.SelfMeasureOption, &p.ReciprocityOption,
-                      &p.TechnicalOption})
+                      &p.TechnicalOption, &p.ReverseOption})
     *option = *option != 0 ? 1 : 0;
 }
 
@@ -146,6 +146,8 @@ void checkProblem(Problem& p, numeric::RecordWriter& out) {
     fatal("(/,6X,'NUMBER OF PERSONALITY VARIABLES MUST BE BETWEEN 0 AND 20')");
   if (p.ConstructCount < 0 || p.ConstructCount > kMaxConstructs)
     fatal("(/,6X,'NUMBER OF CONSTRUCTS MUST BE BETWEEN 0 AND 20')");
+  if (p.InteractionOption < 0 || p.InteractionOption > 3)
+    fatal("(/,6X,'INTERACTION OPTION MUST BE BETWEEN 0 AND 3')");
   if (p.DropSignal == 0) p.Keep.fill(1);
 }
 

@@ -179,7 +179,9 @@ const std::string& RecordReader::path() const { return s_->path; }
 bool RecordReader::notFound() const { return s_->missing; }
 const std::string& RecordReader::openFailure() const { return s_->failure; }
 long RecordReader::recordNumber() const { return s_->records; }
-std::size_t RecordReader::recordLength() const { return s_->length; }
+std::string_view RecordReader::lastRecord() const {
+  return s_->record != nullptr ? std::string_view(s_->record, s_->length) : std::string_view();
+}
 
 bool RecordReader::readLine(std::string& line) {
   if (s_->fd < 0) throw RecordError("read from a unit that is not open");

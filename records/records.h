@@ -124,8 +124,9 @@ class RecordReader {
   const std::string& openFailure() const;
   // Number of records read so far.
   long recordNumber() const;
-  // Characters of the last record read, its line end not counted.
-  std::size_t recordLength() const;
+  // The characters of the last record read, without its line end; valid until
+  // the next read.
+  std::string_view lastRecord() const;
 
   // One read statement: starts at the next record, transfers the items under the
   // format and takes as many records as they need. False when the end of the file

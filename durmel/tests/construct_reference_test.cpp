@@ -137,14 +137,16 @@ void expectLines(const std::vector<std::string>& actual, const std::vector<std::
 class ConstructStudy : public ::testing::TestWithParam<const char*> {};
 
 // A multivariate summary: two constructs with correlated errors (asymmetric), two
-// constructs of one and three indicators (symmetric).
+// constructs of one and three indicators (symmetric); one variable with its own
+// construct, whose partitioning rests on the pooled values though its AA, PP and
+// RR are not reported (asymmetric).
 TEST_P(ConstructStudy, SummaryLinesAsDerived) {
   const StudyRun run = runStudy(GetParam());
   expectLines(run.report, splitLines(fixture(std::string("constructs/") + GetParam() + ".expected")));
   EXPECT_TRUE(run.results.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy, ::testing::Values("asymmetric", "symmetric"));
+INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy, ::testing::Values("asymmetric", "symmetric", "single"));
 
 class ConstructRecords : public ::testing::TestWithParam<const char*> {};
 

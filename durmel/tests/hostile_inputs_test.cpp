@@ -61,6 +61,15 @@ std::vector<Case> cases() {
       {"an escape sequence in a name",
        [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy\x1B[2J.dat\nstudy.out\n"); },
        1, "      DATA FILE NOT FOUND: study\\x1B[2J.dat"},
+      {"a format text of two records without its closing parenthesis",
+       [](const EngineDir& d) {
+         std::string set = d.read("study.set");
+         set.replace(set.find("4F3.0)"), 6, "4F3.0");
+         d.write("study.set", set);
+       },
+       2,
+       "study.set, records 9-10: format \"(8F3.0," + std::string(73, ' ') +
+           "4F3.0\", position 321: missing ')' at the end\n"},
       {"byte order marks on all three files",
        [](const EngineDir& d) {
          for (const char* f : {"QJD.IST", "study.set", "study.dat"}) d.write(f, withByteOrderMark(d.read(f)));

@@ -21,6 +21,7 @@ struct Expect {
   int personality = kAny;             // PersonalityVariableCount afterwards
   int signal = kAny;                  // PersonalitySignal afterwards
   int self = kAny;                    // SelfMeasureOption afterwards
+  int rawData = kAny;                 // RawDataOption afterwards
   int constructFileOpened = 0;
   int differencesFileOpened = 0;
 };
@@ -199,6 +200,15 @@ std::vector<ProblemCase> cases() {
        {"      NUMBER OF CONSTRUCTS MUST BE BETWEEN 0 AND 20"}, true},
       {"a negative construct count", record({{1, kSizes}, {12, "2"}, {21, "-1"}}),
        {"      NUMBER OF CONSTRUCTS MUST BE BETWEEN 0 AND 20"}, true},
+      // Yes/no digits above 1 act as 1, as their echo says; effect estimates above 2
+      // have no meaning, and the file the echo opened stays empty.
+      {"technical digit 2 and raw data digit 3 act as 1",
+       record({{1, kSizes}, {12, "2"}, {17, "2"}, {24, "3"}}),
+       {"               TECHNICAL: YES", "               RAW DATA: YES"}, false,
+       {.technical = 1, .rawData = 1}},
+      {"effect estimates option 3", record({{1, kSizes}, {23, "3"}}),
+       {"      EFFECT ESTIMATES OPTION MUST BE BETWEEN 0 AND 2"}, true,
+       {.differencesFileOpened = 1}},
       {"reorder pattern 7", record({{1, kSizes}, {25, "7"}}),
        {"      REORDER PATTERN MUST BE BETWEEN 0 AND 6"}, true,
        {.echo = {"            REORDER PATTERN",
@@ -241,6 +251,9 @@ TEST(ProblemRecord, FirstMessageAndFieldsAfterwards) {
     }
     if (e.self != kAny) {
       EXPECT_EQ(p.SelfMeasureOption, e.self);
+    }
+    if (e.rawData != kAny) {
+      EXPECT_EQ(p.RawDataOption, e.rawData);
     }
     EXPECT_EQ(constructOpened, e.constructFileOpened);
     EXPECT_EQ(differencesOpened, e.differencesFileOpened);

@@ -80,6 +80,7 @@ void MainFormBase::bindSharedHandlers() {
   FileCloseItem.OnClick = Cancel.OnClick = [this] { CancelClick(); };
   FileExitItem.OnClick = [this] { FileExitItemClick(); };
   OnClose = [this](ctl::TCloseAction& action) { onFrmClose(action); };
+  EditOptions1.OnClick = [this] { EditOptions1Click(); };
   HelpAboutItem.OnClick = [this] {
     if (HelpAboutItemClick) HelpAboutItemClick();
   };

@@ -259,6 +259,11 @@ class MainFormBase : public ctl::Form {
   void BtnOpenDataClick();
   void OpeninNotepad1Click();
 
+  // Path > Engine Directory: the options form with the configuration file read.
+  void EditOptions1Click() {
+    if (LoadOptions) LoadOptions(true);
+  }
+
   // --- Shared by the pages ---
   // The options form's load of the configuration file, once it is attached.
   std::function<void(bool show)> LoadOptions;

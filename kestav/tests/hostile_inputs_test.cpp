@@ -34,6 +34,14 @@ void setProblemColumn(const EngineDir& dir, int column, char digit) {
   dir.write("study.set", set);
 }
 
+// Replaces the first `from` in a file of the directory by `to`.
+void replaceIn(const EngineDir& dir, const std::string& file, const std::string& from,
+               const std::string& to) {
+  std::string text = dir.read(file);
+  text.replace(text.find(from), from.size(), to);
+  dir.write(file, text);
+}
+
 struct Case {
   const char* what;
   std::function<void(const EngineDir&)> prepare;  // after the example is put in place
@@ -111,6 +119,16 @@ std::vector<Case> cases() {
       {"an escape sequence and a very long name in QJ.IST",
        [](const EngineDir& d) { d.write("QJ.IST", "study.set\n\x1B[2J" + std::string(240, 'n') + "\nr.out\n"); },
        1, "      DATA FILE NOT FOUND: \\x1B[2J" + std::string(196, 'n') + "..."},
+      {"a format record without its closing parenthesis",
+       [](const EngineDir& d) { replaceIn(d, "study.set", "(20F3.0)", "(20F3.0"); }, 2,
+       "study.set, record 7: format \"(20F3.0\", position 321: missing ')' at the end\n"},
+      {"a format record whose closing parenthesis stands in column 81",
+       [](const EngineDir& d) {
+         replaceIn(d, "study.set", "(20F3.0)", "(20F3.0" + std::string(73, ' ') + ")");
+       },
+       2,
+       "study.set, record 7: format \"(20F3.0\", position 321: missing ')' at the end; record 7 "
+       "has text beyond column 80, which is not part of the format\n"},
       {"byte order marks on all three files",
        [](const EngineDir& d) {
          for (const char* f : {"QJ.IST", "study.set", "study.dat"}) d.write(f, withByteOrderMark(d.read(f)));

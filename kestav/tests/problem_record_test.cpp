@@ -111,6 +111,10 @@ TEST(ProblemRecord, FirstMessageOfEachFaultOrCorrection) {
        "NUMBER OF PERSONALITY VARIABLES MUST BE BETWEEN 0 AND 20", true},
       {"21 constructs", [](ProblemFields& f) { f.ConstructCount = 21; },
        "NUMBER OF CONSTRUCTS MUST BE BETWEEN 0 AND 20", true},
+      {"interaction option 9, whose echo shows both tables", [](ProblemFields& f) { f.InteractionOption = 9; },
+       "INTERACTION OPTION MUST BE BETWEEN 0 AND 3", true},
+      {"interaction option 4", [](ProblemFields& f) { f.InteractionOption = 4; },
+       "INTERACTION OPTION MUST BE BETWEEN 0 AND 3", true},
       {"drops leaving fewer than 3 a group",
        [](ProblemFields& f) {
          f.GroupSize = 4;
@@ -275,7 +279,7 @@ TEST(ProblemRecord, OptionEchoTables) {
 TEST(ProblemRecord, CorrectedFields) {
   struct Case {
     std::function<void(ProblemFields&)> set;
-    int outputOption, technicalOption, jackknife, self, reciprocity;
+    int outputOption, technicalOption, jackknife, self, reciprocity, reverse = 0;
   };
   const Case cases[] = {
       {[](ProblemFields& f) { f.TechnicalOption = 0; }, 0, 8, 0, 0, 0},
@@ -296,8 +300,9 @@ TEST(ProblemRecord, CorrectedFields) {
          f.JackknifeOption = 9;
          f.SelfMeasureOption = 2;
          f.ReciprocityOption = 3;
+         f.ReverseOption = 5;
        },
-       3, 0, 1, 1, 1},
+       3, 0, 1, 1, 1, 1},
       {[](ProblemFields& f) {
          f.OutputOption = 8;
          f.TechnicalOption = 1;
@@ -321,6 +326,7 @@ TEST(ProblemRecord, CorrectedFields) {
     EXPECT_EQ(p.JackknifeOption, c.jackknife);
     EXPECT_EQ(p.SelfMeasureOption, c.self);
     EXPECT_EQ(p.ReciprocityOption, c.reciprocity);
+    EXPECT_EQ(p.ReverseOption, c.reverse);
     EXPECT_EQ(p.EqualSizes, 1);
     EXPECT_EQ(p.GroupCountReal, float(fields.GroupCount));
     EXPECT_EQ(p.Keep(25), 1);

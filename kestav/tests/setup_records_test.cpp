@@ -217,17 +217,20 @@ TEST(SetupRecords, ReverseRecordEcho) {
   struct Case {
     std::string record;
     std::vector<std::string> lines;
+    int reverseOption = 1;
   };
   const Case cases[] = {
       {"    001", {"", "     VARIABLES REVERSED ", "              LIKES2"}},
+      // Any digit but 0 says that the record follows.
+      {"    001", {"", "     VARIABLES REVERSED ", "              LIKES2"}, 5},
       // Flags of 2 count for the heading but reverse nothing; 5.5 rounds to even.
       {"  5.522", {"", "     UPPER PLUS LOWER LIMIT IS    6.", "", "     VARIABLES REVERSED "}},
       {"   100", {"", "", "     NO VARIABLES REVERSED"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.record);
+    SCOPED_TRACE(c.record + " with reverse option " + std::to_string(c.reverseOption));
     ProblemFields f;
-    f.ReverseOption = 1;
+    f.ReverseOption = c.reverseOption;
     SetFileRun run({"T", problemRecord(f), "    LIKES1    LIKES2", c.record});
     // Banner 7, title 3, echo 8, names 2.
     EXPECT_THAT(prefix(run.from(20), c.lines.size() + 2),

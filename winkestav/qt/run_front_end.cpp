@@ -8,7 +8,9 @@ namespace winkestav::qt {
 
 WinKestavProgram::WinKestavProgram() : StartupDir(std::filesystem::current_path().string()) {
   mainWindow = std::make_unique<MainWindow>(Frm1);
+  optionsWindow = std::make_unique<OptionsWindow>(FrmOptions, mainWindow.get());
   aboutWindow = std::make_unique<AboutWindow>(AboutBox, mainWindow.get());
+  Frm1.LoadOptions = [this](bool show) { FrmOptions.LoadOptions(show); };
   Frm1.HelpAboutItemClick = [this] { AboutBox.Show(); };
 }
 

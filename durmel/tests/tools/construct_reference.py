@@ -340,7 +340,10 @@ class ConstructStudy(br.Study):
 
         def kind(k, d, colk, rowk, heading):
             M, T = mats[k, d]
-            return heading + self.droco(k, d, M, T, var[colk], var[rowk], df)
+            lines = heading + self.droco(k, d, M, T, var[colk], var[rowk], df)
+            # A single variable's AA, PP and RR are not reported; their construct
+            # diagonals are formed all the same.
+            return [] if nv == 1 and k in (1, 2, 4) else lines
 
         s1, s2 = " " * 15 + self.sub1.ljust(8), " " * 15 + self.sub2.ljust(8)
         L = []
@@ -450,6 +453,7 @@ STUDIES = [
                    [1, 1, 2, 2], [1, 2, 1, 2]),
     ConstructStudy("symmetric", 0, 3, 4, 6, 2, 301, (1.0, 0.6, 0.8, 0.5, 0.4),
                    [1, 2, 1, 2, 2], [1, 1, 2, 3, 2]),
+    ConstructStudy("single", 1, 4, 4, 3, 2, 351, (1.0, 0.6, 0.8, 0.5, 0.4), [1], [1]),
 ]
 RECORDS = [
     ConstructStudy("records_asymmetric", 1, 3, 3, 2, 4, 401, (1.0, 0.6, 0.8, 0.5, 0.4),
@@ -468,5 +472,6 @@ if __name__ == "__main__":
     for study in RECORDS:
         lines = build_records(study)
         br.write(os.path.join(OUT, study.name + ".scores"), study.scores_file())
+        br.write(os.path.join(OUT, study.name + ".dat"), study.data_file())
         br.write(os.path.join(OUT, study.name + ".expected"), lines)
         print(study.name, "seed", study.seed)
