@@ -125,11 +125,10 @@ std::string TFrm1::GroupFormatFault() const {
     return formats && g < static_cast<int>(formats->size()) ? (*formats)[g] : std::string();
   };
   for (int g = 0; g < NumGroups; ++g) {
-    std::string group = "Group " + std::to_string(g + 1);
-    if (blank(text(GrpDyFormats, TxtFortran, g)))
-      return "The format record of " + group + " is empty: enter it on the Data Format page.";
+    std::string group = "group " + std::to_string(g + 1);
+    if (blank(text(GrpDyFormats, TxtFortran, g))) return "the format text of " + group + " is empty";
     if (type == 3 && CmbPerVar.Count() > 0 && blank(text(GrpPerFormats, TxtFortranPer, g)))
-      return "The personality format record of " + group + " is empty: enter it on the Data Format page.";
+      return "the personality format text of " + group + " is empty";
   }
   return {};
 }

@@ -19,7 +19,9 @@ computation in double precision is checked to agree with it to 1e-3.
 Writes, per study, into ../fixtures/: <name>.set, <name>.dat, <name>.sections (the
 expected report sections: "#### at TEXT" opens a section whose first non-blank
 line is TEXT, "#### then TEXT" names the start of the next non-blank line after
-it) and <name>.id (the whole individual differences file). Standard library only.
+it), <name>.id (the whole individual differences file) and, with output option 4,
+<name>.records (the self and personality means records of the construct results
+file from column 7 on, in their order). Standard library only.
 """
 import math
 import os
@@ -184,10 +186,14 @@ def write_inputs(st, groups):
     title = st["title"].ljust(64) + st["sub1"].ljust(8) + st["sub2"].ljust(8)
     problem = "%2d%2d%2d%3d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d" % (
         n1, n2, nd, st["groups"], st["design"], 3, st["output"], st["signal"], np_, 1,
-        st["techdigit"], 0, 0, 0, 0, st["effects"], 0, 0, 0, 0)
+        st["techdigit"], 0, 0, 0, len(st.get("constructs", [])), st["effects"], 0, 0, 0, 0)
     lines = [title, problem, "".join(name10(n) for n in st["dyadic"])]
     if np_:
         lines.append("".join(name10(n) for n in st["personality"]))
+    if st.get("constructs"):
+        lines.append("".join("%2d" % k for k in st["construct_of"]))
+        lines.append("".join("%2d" % (v + 1) for v in range(len(st["construct_of"]))))
+        lines.append("".join(name10(n) for n in st["constructs"]))
     lines.append("(12F3.0)")
     with open(os.path.join(FIXTURES, st["name"] + ".set"), "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -372,6 +378,7 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
                 acc["sm2"][v] += m2[v] / G
             d = m[v] - est["M"][v]
             acc["sds"][v] += d * d
+        acc["records"] += means_records(st, "SM", m1, m2, m)
         if every:
             out += ["", "", "      MEANS FOR THE SELF MEASURES", ""]
             if sym:
@@ -415,6 +422,7 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
             else:
                 acc["pm1"][j] += q1[j] / G
                 acc["pm2"][j] += q2[j] / G
+        acc["records"] += means_records(st, "IM", q1, q2, q, False)
         for k in ("II", "IA", "IP"):
             sub[0][k], sub[1][k] = zeros(20, 20), zeros(20, 20)
         e1, e2 = sub[0]["II"], sub[1]["II"]
@@ -513,6 +521,26 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
         acc["dm1"][v] += (est["M1"][v] if design == 1 else est["M"][v]) / G
         acc["dm2"][v] += est["M2"][v] / G
     return out, est
+
+
+def means_records(st, code, first, second, both, constructs=True):
+    """The means records of a group with OutputOption 4, from column 7 on: the
+    construct means of the self measures (SM) or the personality means (IM)."""
+    if st["output"] != 4:
+        return []
+    asym = st["design"] == 1
+    vectors = [first, second] if asym else [both]
+    lines = []
+    for flag, values in zip(" 1", vectors):
+        if constructs:
+            count = [st["construct_of"].count(k + 1) for k in range(len(st["constructs"]))]
+            cm = zeros(len(count))
+            for v, k in enumerate(st["construct_of"]):
+                cm[k - 1] += values[v] / F(count[k - 1])
+            values = cm
+        for first_ in range(0, len(values), 7):
+            lines.append(code + flag + "".join(fmt_f(x, 10, 4) for x in values[first_:first_ + 7]))
+    return lines
 
 
 def summary_self(st, acc):
@@ -677,7 +705,7 @@ def id_records(st, g, est, self_, pers, self_on):
 def run(st):
     groups = draw(st)
     nd, np_ = st["nd"], st["np"]
-    acc = {"self": True, "present": [False] * nd}
+    acc = {"self": True, "present": [False] * nd, "records": []}
     for k in ("sm1", "sm2", "sds", "pm1", "pm2", "dm1", "dm2"):
         acc[k] = zeros(20)
     for k in ("SS", "SA", "SP", "II", "IA", "IP"):
@@ -696,15 +724,15 @@ def run(st):
     matrices, marks = summary_matrices(st, acc)
     if matrices:
         sections.append((matrices, "RECIPROCITY CORRELATIONS"))
-    return sections, ids, marks
+    return sections, ids, marks, acc["records"]
 
 
 def write_expected(st):
     global SINGLE
     SINGLE = False
-    double_sections, _, _ = run(st)
+    double_sections, _, _, _ = run(st)
     SINGLE = True
-    sections, ids, marks = run(st)
+    sections, ids, marks, records = run(st)
     for (a, _), (b, _) in zip(sections, double_sections):
         for la, lb in zip(a, b):
             for xa, xb in zip(la.split(), lb.split()):
@@ -713,16 +741,21 @@ def write_expected(st):
                 except ValueError:
                     continue
                 assert abs(fa - fb) <= 1e-3 * max(1.0, abs(fa)), (la, lb)
-    with open(os.path.join(FIXTURES, st["name"] + ".sections"), "w") as f:
-        for lines, follow in sections:
-            if not any(l.strip() for l in lines):
-                continue
-            first = next(l for l in lines if l.strip())
-            f.write("#### at " + first.strip() + "\n")
-            f.write("\n".join(lines) + "\n")
-            f.write("#### then " + follow + "\n")
-    with open(os.path.join(FIXTURES, st["name"] + ".id"), "w") as f:
-        f.write("\n".join(ids) + "\n")
+    if st["output"] != 4:  # with output option 4 nothing of this reaches the report
+        with open(os.path.join(FIXTURES, st["name"] + ".sections"), "w") as f:
+            for lines, follow in sections:
+                if not any(l.strip() for l in lines):
+                    continue
+                first = next(l for l in lines if l.strip())
+                f.write("#### at " + first.strip() + "\n")
+                f.write("\n".join(lines) + "\n")
+                f.write("#### then " + follow + "\n")
+    if st["effects"]:
+        with open(os.path.join(FIXTURES, st["name"] + ".id"), "w") as f:
+            f.write("\n".join(ids) + "\n")
+    if records:
+        with open(os.path.join(FIXTURES, st["name"] + ".records"), "w") as f:
+            f.write("\n".join(records) + "\n")
     print(st["name"], "self marks (actor, partner per variable):", marks)
 
 
@@ -739,6 +772,10 @@ STUDIES = [
          seed=5, n1=2, n2=3, nd=2, np=1, groups=2, design=1, output=1, signal=1,
          techdigit=0, tech=8, effects=1, noself_first=True, dyadic=["LIKING", "TRUST"],
          personality=["EXTRAVERT"]),
+    dict(name="self_file", title="SELF AND PERSONALITY TO THE CONSTRUCT RESULTS FILE",
+         sub1="TEACHERS", sub2="PUPILS", seed=31, n1=3, n2=4, nd=2, np=2, groups=2, design=1,
+         output=4, signal=2, techdigit=1, tech=1, effects=0, dyadic=["LIKING", "TRUST"],
+         personality=["EXTRAVERT", "ANXIOUS"], constructs=["CLOSENESS"], construct_of=[1, 1]),
 ]
 
 if __name__ == "__main__":
