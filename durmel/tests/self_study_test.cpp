@@ -69,6 +69,7 @@ void expectSections(const Lines& report, const std::string& name) {
 
 struct StudyCase {
   const char* name;
+  bool individualDifferences = true;
 };
 
 class SelfStudy : public ::testing::TestWithParam<StudyCase> {};
@@ -80,7 +81,9 @@ TEST_P(SelfStudy, ReportAndIndividualDifferencesFileMatchTheReference) {
                         {"study.dat", fixture(name + ".dat")}});
   ASSERT_EQ(run.status, 0) << run.errors;
   expectSections(run.lines("study.out"), name + ".sections");
-  EXPECT_THAT(run.lines("study.id"), ElementsAreArray(splitLines(fixture(name + ".id"))));
+  if (GetParam().individualDifferences) {
+    EXPECT_THAT(run.lines("study.id"), ElementsAreArray(splitLines(fixture(name + ".id"))));
+  }
 }
 
 // Without self data in the first group the self analysis stops for the run: the
@@ -138,7 +141,7 @@ TEST(SelfStudy, ConstructResultsFileGetsTheSelfAndPersonalityRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Studies, SelfStudy,
                          ::testing::Values(StudyCase{"self_sym"}, StudyCase{"self_asym"},
-                                           StudyCase{"self_none"}),
+                                           StudyCase{"self_none"}, StudyCase{"self_marks", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

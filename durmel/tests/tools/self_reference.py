@@ -114,8 +114,13 @@ def ttest(c, va, vb, df):
     return r * sqrt(F(df) / (1.0 - r2))
 
 
-T1 = [6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812]
-T2 = [12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228]
+# Student's t at .05, one-tailed and two-tailed, 1 to 30 degrees of freedom.
+T1 = [6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812,
+      1.796, 1.782, 1.771, 1.761, 1.753, 1.746, 1.740, 1.734, 1.729, 1.725,
+      1.721, 1.717, 1.714, 1.711, 1.708, 1.706, 1.703, 1.701, 1.699, 1.697]
+T2 = [12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
+      2.201, 2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+      2.080, 2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042]
 
 
 def two_tailed(df):
@@ -168,6 +173,21 @@ def draw(st):
     n1, n2, nd, np_ = st["n1"], st["n2"], st["nd"], st["np"]
     groups = []
     for g in range(st["groups"]):
+        if st.get("structured"):
+            # Raters differ in how they rate, partners in how they are rated, and the
+            # self ratings follow the person's way of rating.
+            a = [rng.randint(-2, 2) for _ in range(n1 + n2)]
+            b = [rng.randint(-1, 1) for _ in range(n1 + n2)]
+
+            def score(r, q):
+                return max(1, min(9, 5 + a[r] + b[q] + rng.randint(-1, 1)))
+            x1 = [[[score(i, n1 + t) for _ in range(nd)] for t in range(n2)] for i in range(n1)]
+            x2 = [[[score(n1 + j, i) for _ in range(nd)] for i in range(n1)] for j in range(n2)]
+            self_ = [[max(1, min(9, 5 + 2 * a[p] + rng.randint(-1, 1))) for _ in range(nd)]
+                     for p in range(n1 + n2)]
+            pers = [[rng.randint(10, 99) for _ in range(np_)] for _ in range(n1 + n2)]
+            groups.append((x1, x2, self_, pers))
+            continue
         x1 = [[[rng.randint(1, 9) for _ in range(nd)] for _ in range(n2)] for _ in range(n1)]
         x2 = [[[rng.randint(1, 9) for _ in range(nd)] for _ in range(n1)] for _ in range(n2)]
         noself = st.get("noself_first") and g == 0
@@ -194,7 +214,7 @@ def write_inputs(st, groups):
         lines.append("".join("%2d" % k for k in st["construct_of"]))
         lines.append("".join("%2d" % (v + 1) for v in range(len(st["construct_of"]))))
         lines.append("".join(name10(n) for n in st["constructs"]))
-    lines.append("(12F3.0)")
+    lines.append("(%dF3.0)" % (np_ + (1 + max(n1, n2)) * nd))
     with open(os.path.join(FIXTURES, st["name"] + ".set"), "w") as f:
         f.write("\n".join(lines) + "\n")
     data = []
@@ -517,6 +537,7 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
         for a in range(nd):
             for b in range(nd):
                 acc["C" + key][a][b] += est[key][a][b] / G
+                acc["T" + key][a][b] += est[key][a][b] * est[key][a][b]
     for v in range(nd):
         acc["dm1"][v] += (est["M1"][v] if design == 1 else est["M"][v]) / G
         acc["dm2"][v] += est["M2"][v] / G
@@ -680,7 +701,56 @@ def summary_matrices(st, acc):
         if acc["self"]:
             marks.append("".join(mark(crit, tests[d]["SA"][v][v]) + mark(crit, tests[d]["SP"][v][v])
                                  for v in range(nd)))
-    return out, marks
+    correlations = []
+    if acc["self"] and any(svar[v] > 1e-5 for v in range(nd)):
+        correlations = self_correlations(st, acc, tests, df, av, pv, svar, sub)
+    return out, marks, correlations
+
+
+def gdp_t(mean, squares, G):
+    V = (squares - mean * mean * F(G)) / (F(G - 1) * F(G))
+    return mean / sqrt(V) if V >= 0.0000001 else F()
+
+
+def self_correlations(st, acc, tests, df, av, pv, svar, sub):
+    """The SELF CORRELATIONS of the reciprocity section: each subgroup's self measure
+    with its actor and partner effect, with the marks of the summary's tests."""
+    nd, G, design = st["nd"], st["groups"], st["design"]
+    dyn = [name10(n) for n in st["dyadic"]]
+    actor_marks, partner_marks = [" "] * 40, [" "] * 40
+    if G > 1:
+        crit = F(T1[G - 2])
+        for d, (ka, kp) in enumerate((("AA", "PP"), ("AA2", "PP2"))):
+            if d == 1 and design != 1:
+                continue
+            for v in range(nd):
+                ta = gdp_t(acc["C" + ka][v][v], acc["T" + ka][v][v], G)
+                tp = gdp_t(acc["C" + kp][v][v], acc["T" + kp][v][v], G)
+                actor_marks[v + 20 * d] = "*" if ta >= crit else " "
+                partner_marks[v + 20 * d] = "*" if tp >= crit else " "
+    lines = ["", "               SELF CORRELATIONS", "", "     VARIABLE     ACTOR    PARTNER"]
+    passes = [(0, 0, 0)] if design == 0 else [(0, 20, 0), (20, 0, 1)]
+    for ro, po, d in passes:
+        if design == 1:
+            if d == 1:
+                lines.append("")
+            lines.append("          " + (st["sub1"] if d == 0 else st["sub2"]).ljust(8))
+        crit = two_tailed(df[d])
+        for v in range(nd):
+            r, q = v + ro, v + po
+            rA = rP = F()
+            s_ = svar[r]
+            if s_ > 1e-5:
+                if av[r] >= 1e-5:
+                    rA = F(max(-1.0, min(1.0, (sub[d]["SA"][v][v] / sqrt(s_ * av[r])).v)))
+                if pv[q] >= 1e-5:
+                    rP = F(max(-1.0, min(1.0, (sub[d]["SP"][v][v] / sqrt(s_ * pv[q])).v)))
+            sa = mark(crit, tests[d]["SA"][v][v])
+            sp = mark(crit, tests[d]["SP"][v][v])
+            m1 = "?" if actor_marks[r] == " " and sa == "*" else " "
+            m2 = "?" if partner_marks[q] == " " and sp == "*" else " "
+            lines.append("   " + dyn[v] + fmt_f(rA, 10, 3) + sa + m1 + fmt_f(rP, 8, 3) + sp + m2)
+    return lines
 
 
 def id_records(st, g, est, self_, pers, self_on):
@@ -711,7 +781,7 @@ def run(st):
     for k in ("SS", "SA", "SP", "II", "IA", "IP"):
         acc[k + "1"], acc[k + "2"] = zeros(20, 20), zeros(20, 20)
     for k in ("AA", "PP", "RR", "AP", "AA2", "PP2", "RR2", "AP2"):
-        acc["C" + k] = zeros(20, 20)
+        acc["C" + k], acc["T" + k] = zeros(20, 20), zeros(20, 20)
     sections, ids = [], []
     for g, (x1, x2, self_, pers) in enumerate(groups):
         self_before = acc["self"]
@@ -721,9 +791,11 @@ def run(st):
         sections.append((out, follow))
     summary = summary_self(st, acc)
     sections.append((summary, "RESULTS FOR THE"))
-    matrices, marks = summary_matrices(st, acc)
+    matrices, marks, correlations = summary_matrices(st, acc)
     if matrices:
         sections.append((matrices, "RECIPROCITY CORRELATIONS"))
+    if correlations:
+        sections.append((correlations, "****"))
     return sections, ids, marks, acc["records"]
 
 
@@ -776,6 +848,10 @@ STUDIES = [
          sub1="TEACHERS", sub2="PUPILS", seed=31, n1=3, n2=4, nd=2, np=2, groups=2, design=1,
          output=4, signal=2, techdigit=1, tech=1, effects=0, dyadic=["LIKING", "TRUST"],
          personality=["EXTRAVERT", "ANXIOUS"], constructs=["CLOSENESS"], construct_of=[1, 1]),
+    dict(name="self_marks", title="SELF RATINGS THAT FOLLOW THE WAY OF RATING", sub1="MOTHERS",
+         sub2="CHILDREN", seed=41, n1=4, n2=5, nd=2, np=1, groups=3, design=1, output=2,
+         signal=1, techdigit=1, tech=1, effects=0, structured=True, dyadic=["WARMTH", "PRAISE"],
+         personality=["PATIENCE"]),
 ]
 
 if __name__ == "__main__":
