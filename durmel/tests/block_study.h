@@ -40,13 +40,19 @@ struct BlockStudy {
   // column orders of reorder patterns 5 and 6 by file position.
   std::vector<int> rowAt, columnAt;
   std::vector<std::vector<int>> columnAtRow;
+  // Orders of each group (group g at g - 1) where they differ between groups.
+  std::vector<std::vector<int>> rowAtGroup, columnAtGroup;
   // Self values of each group are 0 in the groups listed here.
   std::vector<int> groupsWithoutSelf;
 
   int N() const { return N1 + N2; }
   bool first(int person) const { return person <= N1; }
-  int row(int f) const { return rowAt.empty() ? f : rowAt[std::size_t(f - 1)]; }
-  int column(int f, int c) const {
+  int row(int g, int f) const {
+    if (!rowAtGroup.empty()) return rowAtGroup[std::size_t(g - 1)][std::size_t(f - 1)];
+    return rowAt.empty() ? f : rowAt[std::size_t(f - 1)];
+  }
+  int column(int g, int f, int c) const {
+    if (!columnAtGroup.empty()) return columnAtGroup[std::size_t(g - 1)][std::size_t(c - 1)];
     if (!columnAtRow.empty()) return columnAtRow[std::size_t(f - 1)][std::size_t(c - 1)];
     return columnAt.empty() ? c : columnAt[std::size_t(c - 1)];
   }
@@ -121,15 +127,15 @@ struct BlockStudy {
       }
       if (g == 1 || (reorderPattern != 0 && sameReorder == 0)) {
         std::vector<int> rows, columns;
-        for (int f = 1; f <= N(); ++f) rows.push_back(row(f));
-        for (int c = 1; c <= N(); ++c) columns.push_back(column(1, c));
+        for (int f = 1; f <= N(); ++f) rows.push_back(row(g, f));
+        for (int c = 1; c <= N(); ++c) columns.push_back(column(g, 1, c));
         const int rp = reorderPattern;
         if (rp != 0 && rp != 3 && rp != 5) set += reorderRecord(rows);
         if (rp == 3 || rp == 4) set += reorderRecord(columns);
         if (rp >= 5) {
           for (int f = 1; f <= N(); ++f) {
             std::vector<int> at;
-            for (int c = 1; c <= N(); ++c) at.push_back(column(f, c));
+            for (int c = 1; c <= N(); ++c) at.push_back(column(g, f, c));
             set += reorderRecord(at);
           }
         }
@@ -155,7 +161,7 @@ struct BlockStudy {
     std::string data;
     for (int g = 1; g <= groups; ++g) {
       for (int f = 1; f <= N(); ++f) {
-        const int r = row(f);
+        const int r = row(g, f);
         if (design == 2 && !first(r)) continue;
         if (pattern <= 1)
           data += cellRecords(g, f, r);
@@ -172,7 +178,7 @@ struct BlockStudy {
   std::string cellRecords(int g, int f, int r) const {
     std::string text;
     for (int c = 1; c <= N(); ++c) {
-      const int q = column(f, c);
+      const int q = column(g, f, c);
       std::vector<float> values;
       for (int v = 1; v <= nd; ++v) {
         if (q == r)
@@ -199,7 +205,7 @@ struct BlockStudy {
     for (int c = 1; c <= N(); ++c)
       if (pattern >= 4 || first(c) != first(r)) positions.push_back(c);
     auto value = [&](int c, int v) {
-      const int q = column(f, c);
+      const int q = column(g, f, c);
       if (q == r) return self == 1 ? selfValue(g, r, v) : 999.0f;
       if (first(q) == first(r)) return 999.0f;
       return cross(r, q, v);

@@ -56,7 +56,7 @@ struct StudyRun {
 
 // Reads a study of the reference script, estimates its groups one by one and
 // writes the summary; returns the report and the construct results file.
-StudyRun runStudy(const std::string& name) {
+StudyRun runStudy(const std::string& name, int outputOption = -1) {
   std::istringstream in(fixture("constructs/" + name + ".scores"));
   durmel::Problem p;
   in >> p.DesignType >> p.SubgroupSize1 >> p.SubgroupSize2 >> p.DyadicVariableCount >>
@@ -69,6 +69,7 @@ StudyRun runStudy(const std::string& name) {
   p.SubgroupName1 = numeric::Text<8>(line);
   std::getline(in, line);
   p.SubgroupName2 = numeric::Text<8>(line);
+  if (outputOption >= 0) p.OutputOption = outputOption;
   const int NV = p.DyadicVariableCount;
   for (int v = 1; v <= NV; ++v) {
     std::string n;
@@ -146,23 +147,78 @@ TEST_P(ConstructStudy, SummaryLinesAsDerived) {
   EXPECT_TRUE(run.results.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy, ::testing::Values("asymmetric", "symmetric", "single"));
+INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy,
+                         ::testing::Values("asymmetric", "symmetric", "single", "identical"));
 
-class ConstructRecords : public ::testing::TestWithParam<const char*> {};
-
-// OutputOption 4: the report holds no group lines and no summary, the construct
-// results file every group's means and construct matrices with their flags.
-TEST_P(ConstructRecords, RecordsAsDerived) {
-  const std::string name = std::string("records_") + GetParam();
-  const StudyRun run = runStudy(name);
-  expectLines(run.results, splitLines(fixture("constructs/" + name + ".expected")));
-  std::string title = "BLOCK STUDY RECORDS_" + std::string(GetParam());
-  for (char& c : title) c = char(std::toupper(static_cast<unsigned char>(c)));
-  title.resize(64, ' ');
-  expectLines(run.report, {"", "       ****" + title + "****", "", "",
-                           "                     END OF PROCESSING FOR  2 GROUPS"});
+bool startsWith(const std::string& line, const std::string& head) {
+  return line.compare(0, head.size(), head) == 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, ConstructRecords, ::testing::Values("asymmetric", "symmetric"));
+// The line with the name replaced by the construct's and the marks blanked.
+std::string asConstruct(std::string line) {
+  line.replace(line.find("  VAR1"), 6, "CONST1");
+  for (char& c : line)
+    if (c == '*') c = ' ';
+  return line;
+}
+
+// One construct of two identical indicators (asymmetric, three groups): its means,
+// construct tables and partitioning equal its variable's, in every group report
+// and in the summary, multivariate or not; its share is 1.000 stable.
+TEST(IdenticalIndicators, ConstructValuesAreTheVariables) {
+  const std::string absolute = "     VARIABLE     ACTOR   PARTNER  RELATIONSHIP ";
+  const std::string relative = "     VARIABLE     ACTOR   PARTNER  RELATIONSHIP";
+  for (int output : {1, 2, 3}) {
+    SCOPED_TRACE(output);
+    const std::vector<std::string> report = runStudy("identical", output).report;
+    std::vector<std::string> dyadicMeans, constructMeans;
+    // Rows of the partitioning tables, with their line numbers.
+    std::vector<std::pair<std::size_t, std::string>> varRows, conRows;
+    int partitionings = 0, stableTables = 0;
+    std::string lastCorrelation;  // VAR1's row of the last variable-level correlation table
+    for (std::size_t k = 1; k + 3 < report.size(); ++k) {
+      const std::string& l = report[k];
+      if (startsWith(l, "           VAR1        VAR2")) dyadicMeans.push_back(report[k + 1].substr(0, 15));
+      if (l == "         CONST1") constructMeans.push_back(report[k + 1]);
+      if (l == "        CORRELATION MATRIX" && startsWith(report[k + 3], "         VAR1"))
+        lastCorrelation = report[k + 3];
+      if (l == "          STABLE EFFECTS") {
+        ++stableTables;
+        EXPECT_EQ(report[k + 3], asConstruct(lastCorrelation.substr(0, 25))) << "line " << k + 4;
+      }
+      if (l == absolute || l == relative) {
+        if (startsWith(report[k + 1], "         VAR1")) varRows.push_back({k, report[k + 1]});
+        if (startsWith(report[k + 1], "       CONST1")) conRows.push_back({k, report[k + 1]});
+      }
+      if (l == "   VARIANCE PARTITIONING OF CONSTRUCTS") {
+        ++partitionings;
+        EXPECT_EQ(report[k + 3], "         CONST1      1.000   0.000") << "line " << k + 4;
+      }
+    }
+    EXPECT_EQ(partitionings, output == 3 ? 2 * 3 + 2 : 2);
+    EXPECT_EQ(stableTables > 0, output != 1);
+    EXPECT_EQ(constructMeans, dyadicMeans);
+    EXPECT_EQ(constructMeans.size(), output == 2 ? 2u : 2u * 3 + 2);
+
+    // Each partitioning holds, per pass, the absolute and relative rows of the
+    // stable part (the variable's rows of that direction) and of the unstable part
+    // (zero): eight rows after the four variable rows of its two directions.
+    ASSERT_EQ(conRows.size(), 8u * std::size_t(partitionings / 2));
+    for (std::size_t first = 0; first < conRows.size(); first += 8) {
+      std::vector<std::string> before;
+      for (const auto& [line, row] : varRows)
+        if (line < conRows[first].first) before.push_back(row);
+      ASSERT_GE(before.size(), 4u);
+      const std::size_t v = before.size() - 4;
+      const std::string zero = "       CONST1     0.000     0.000     0.000";
+      const std::string zeroRelative = "       CONST1     0.000     0.000      0.000";
+      const std::vector<std::string> expected = {
+          asConstruct(before[v]),     asConstruct(before[v + 1]), zero, zeroRelative,
+          asConstruct(before[v + 2]), asConstruct(before[v + 3]), zero, zeroRelative};
+      for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(conRows[first + k].second, expected[k]) << "line " << conRows[first + k].first + 2;
+    }
+  }
+}
 
 }  // namespace

@@ -123,10 +123,10 @@ Read readInProcess(const BlockStudy& s) {
     setup.FormatText = numeric::Text<320>(BlockStudy::kFormat);
     setup.SecondFormatText = numeric::Text<320>(BlockStudy::kSecondFormat);
     for (int f = 1; f <= s.N(); ++f) {
-      setup.RowOrder(f) = s.row(f);
-      setup.ColumnOrder(f) = s.columnAtRow.empty() ? s.column(1, f) : f;
+      setup.RowOrder(f) = s.row(1, f);
+      setup.ColumnOrder(f) = s.columnAtRow.empty() ? s.column(1, 1, f) : f;
       if (!s.columnAtRow.empty())
-        for (int c = 1; c <= s.N(); ++c) setup.ColumnOrdersPerRow(f, s.column(f, c)) = c;
+        for (int c = 1; c <= s.N(); ++c) setup.ColumnOrdersPerRow(f, s.column(1, f, c)) = c;
     }
     durmel::readGroupData(p, units, run->constants, setup, run->group, 1);
     *read.tables = run->group;

@@ -147,3 +147,36 @@ TEST_P(StudyReport, WholeRunEndsWithTheDerivedSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end of a summary: construct results to a file write only the title and the
+// end line; the group count of the end line has two columns.
+TEST(SummaryEnd, FinalLinesByOutputOptionAndGroupCount) {
+  struct Case {
+    int outputOption, groups;
+    std::vector<std::string> tail;
+  };
+  const std::string title = "       ****" + std::string("END STUDY") + std::string(55, ' ') + "****";
+  const Case cases[] = {
+      {4, 1, {"", title, "", "", "                     END OF PROCESSING FOR ONE GROUP"}},
+      {4, 99, {"", title, "", "", "                     END OF PROCESSING FOR 99 GROUPS"}},
+      {4, 150, {"", title, "", "", "                     END OF PROCESSING FOR ** GROUPS"}},
+  };
+  for (const Case& c : cases) {
+    durmel::Problem p;
+    p.Title = numeric::Text<64>("END STUDY");
+    p.OutputOption = c.outputOption;
+    p.GroupCount = c.groups;
+    p.GroupCounter = c.groups;
+    p.DyadicVariableCount = 1;
+    p.SubgroupSize1 = p.SubgroupSize2 = 2;
+    const std::vector<std::string> out = runStage("", [&](durmel::Units& units) {
+                                           auto run = std::make_unique<durmel::BlockRun>(p, units);
+                                           durmel::writeSummary(*run);
+                                         }).out;
+    EXPECT_EQ(out, c.tail) << joined(out);
+  }
+}
+
+}  // namespace

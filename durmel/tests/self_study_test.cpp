@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine_run.h"
 
 namespace {
@@ -67,6 +69,7 @@ void expectSections(const Lines& report, const std::string& name) {
 
 struct StudyCase {
   const char* name;
+  bool individualDifferences = true;
 };
 
 class SelfStudy : public ::testing::TestWithParam<StudyCase> {};
@@ -78,7 +81,9 @@ TEST_P(SelfStudy, ReportAndIndividualDifferencesFileMatchTheReference) {
                         {"study.dat", fixture(name + ".dat")}});
   ASSERT_EQ(run.status, 0) << run.errors;
   expectSections(run.lines("study.out"), name + ".sections");
-  EXPECT_THAT(run.lines("study.id"), ElementsAreArray(splitLines(fixture(name + ".id"))));
+  if (GetParam().individualDifferences) {
+    EXPECT_THAT(run.lines("study.id"), ElementsAreArray(splitLines(fixture(name + ".id"))));
+  }
 }
 
 // Without self data in the first group the self analysis stops for the run: the
@@ -103,9 +108,40 @@ TEST(SelfStudy, NoSelfDataInTheFirstGroupLeavesNothingSelfRelatedAfterIt) {
   EXPECT_EQ(groupTwoSelfRecords, 0);
 }
 
+// With the construct results to a file no self or personality line reaches the
+// report; the file gets the construct self means (SM) and the personality means
+// (IM) of each subgroup, and the self and personality matrices with the residual
+// self matrices (S') of both subgroups.
+TEST(SelfStudy, ConstructResultsFileGetsTheSelfAndPersonalityRecords) {
+  auto run = runDurmel({{"QJD.IST", "study.set\nstudy.dat\nstudy.out\nstudy.crs\n"},
+                        {"study.set", fixture("self_file.set")},
+                        {"study.dat", fixture("self_file.dat")}});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  bool echo = true;
+  for (const std::string& line : run.lines("study.out")) {
+    echo = echo && line.find("GROUP BEING PROCESSED") == std::string::npos;
+    if (echo || line.find("****") != std::string::npos) continue;
+    for (const char* text : {"SELF", "PERSONALITY", "REGRESSION", "MEANS FOR", "TEACHERS"})
+      EXPECT_EQ(line.find(text), std::string::npos) << line;
+  }
+  Lines means;
+  std::set<std::string> matrices;
+  for (const std::string& line : run.lines("study.crs")) {
+    const std::string code = line.substr(6, 2);
+    if (code == "SM" || code == "IM") means.push_back(line.substr(6));
+    if (code == "SS" || code == "S'" || code == "SA" || code == "SP" || code == "II" ||
+        code == "IA" || code == "IP")
+      matrices.insert(line.substr(6, 3));
+  }
+  EXPECT_THAT(means, ElementsAreArray(splitLines(fixture("self_file.records"))));
+  for (const char* kind : {"SS ", "SS2", "S' ", "S'2", "SA ", "SA2", "SP ", "SP2", "II ", "II2",
+                           "IA ", "IA2", "IP ", "IP2"})
+    EXPECT_EQ(matrices.count(kind), 1u) << kind;
+}
+
 INSTANTIATE_TEST_SUITE_P(Studies, SelfStudy,
                          ::testing::Values(StudyCase{"self_sym"}, StudyCase{"self_asym"},
-                                           StudyCase{"self_none"}),
+                                           StudyCase{"self_none"}, StudyCase{"self_marks", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

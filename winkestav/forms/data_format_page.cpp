@@ -78,18 +78,27 @@ void TFrm1::LstGrpFmtClick() {
   if (!PerGrpFmtShown || !GrpDyFormats || i < 0 || i == ShownFmtGrp) return;
   GrowFormatArrays();
   bool wasModified = Modified;  // showing texts changes none of them
-  (*GrpDyFormats)[ShownFmtGrp] = TxtFortran.Text();
-  TxtFortran.setText((*GrpDyFormats)[i]);
-  if (GrpPerFormats && FormatRecordType() == 3) {
-    (*GrpPerFormats)[ShownFmtGrp] = TxtFortranPer.Text();
-    TxtFortranPer.setText((*GrpPerFormats)[i]);
-  } else if (GrpPerFormats) {
-    // The personality text put aside by a combined type belongs to the shown group too.
-    (*GrpPerFormats)[ShownFmtGrp] = SavedPerFormat;
-    SavedPerFormat = (*GrpPerFormats)[i];
-  }
-  ShownFmtGrp = i;
+  StoreShownFormats();
+  ShowFormatsOf(i);
   Modified = wasModified;
+}
+
+void TFrm1::StoreShownFormats() {
+  if (!GrpDyFormats || ShownFmtGrp >= static_cast<int>(GrpDyFormats->size())) return;
+  (*GrpDyFormats)[ShownFmtGrp] = TxtFortran.Text();
+  if (!GrpPerFormats || ShownFmtGrp >= static_cast<int>(GrpPerFormats->size())) return;
+  // A combined type keeps the shown group's personality text put aside.
+  (*GrpPerFormats)[ShownFmtGrp] = FormatRecordType() == 3 ? TxtFortranPer.Text() : SavedPerFormat;
+}
+
+void TFrm1::ShowFormatsOf(int g) {
+  ShownFmtGrp = g;
+  TxtFortran.setText((*GrpDyFormats)[g]);
+  if (!GrpPerFormats) return;
+  if (FormatRecordType() == 3)
+    TxtFortranPer.setText((*GrpPerFormats)[g]);
+  else
+    SavedPerFormat = (*GrpPerFormats)[g];
 }
 
 void TFrm1::GrowFormatArrays() {
@@ -103,16 +112,10 @@ void TFrm1::GrowFormatArrays() {
 void TFrm1::FillGroupFormatList() {
   LstGrpFmt.Clear();
   for (int g = 1; g <= NumGroups; ++g) LstGrpFmt.Add("Group " + std::to_string(g));
-  if (GrpDyFormats && ShownFmtGrp >= NumGroups) {
-    // The shown group is gone: keep its texts and show the last group's.
-    int last = NumGroups - 1;
-    (*GrpDyFormats)[ShownFmtGrp] = TxtFortran.Text();
-    TxtFortran.setText((*GrpDyFormats)[last]);
-    if (GrpPerFormats && FormatRecordType() == 3) {
-      (*GrpPerFormats)[ShownFmtGrp] = TxtFortranPer.Text();
-      TxtFortranPer.setText((*GrpPerFormats)[last]);
-    }
-    ShownFmtGrp = last;
+  if (GrpDyFormats) {
+    StoreShownFormats();
+    // A shown group beyond the count gives way to the last group.
+    if (ShownFmtGrp >= NumGroups) ShowFormatsOf(NumGroups - 1);
   }
   LstGrpFmt.setItemIndex(ShownFmtGrp);
 }
@@ -125,11 +128,10 @@ std::string TFrm1::GroupFormatFault() const {
     return formats && g < static_cast<int>(formats->size()) ? (*formats)[g] : std::string();
   };
   for (int g = 0; g < NumGroups; ++g) {
-    std::string group = "Group " + std::to_string(g + 1);
-    if (blank(text(GrpDyFormats, TxtFortran, g)))
-      return "The format record of " + group + " is empty: enter it on the Data Format page.";
+    std::string group = "group " + std::to_string(g + 1);
+    if (blank(text(GrpDyFormats, TxtFortran, g))) return "the format text of " + group + " is empty";
     if (type == 3 && CmbPerVar.Count() > 0 && blank(text(GrpPerFormats, TxtFortranPer, g)))
-      return "The personality format record of " + group + " is empty: enter it on the Data Format page.";
+      return "the personality format text of " + group + " is empty";
   }
   return {};
 }

@@ -132,8 +132,13 @@ class TFrm1 : public MainFormBase {
   void ResizeGroupSizes();
   // Grows the per-group format arrays to the group count, keeping every entry.
   void GrowFormatArrays();
-  // Lists the groups in LstGrpFmt and keeps the shown group among them.
+  // Lists the groups in LstGrpFmt, storing the edits first and keeping the
+  // shown group among them.
   void FillGroupFormatList();
+  // Stores the shown group's format texts from the edits into its slots.
+  void StoreShownFormats();
+  // Shows group g's (0-based) format texts in the edits.
+  void ShowFormatsOf(int g);
   // The digit of the checked member of a radio group.
   static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
   // The size of group g (1-based): its own size or the common one.

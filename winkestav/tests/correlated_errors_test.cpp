@@ -162,6 +162,9 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
     EXPECT_EQ(form.CorRecInfo.Text(), c.after);
     if (c.ok) {
       EXPECT_TRUE(dialogs.boxes.empty());
+      // The writer checks twice: a record that passed passes again unchanged.
+      EXPECT_TRUE(form.VerifyCorrelatedErrors(false));
+      EXPECT_EQ(form.CorRecInfo.Text(), c.after);
     } else {
       ASSERT_EQ(dialogs.boxes.size(), 1u);
       EXPECT_EQ(dialogs.boxes[0].text, c.message);

@@ -154,10 +154,10 @@ TEST_F(DataFormatPage, GroupWithoutAFormatIsNamed) {
   const Case cases[] = {
       {"one format for all groups", 0, true, {"", "", ""}, {"", "", ""}, ""},
       {"every group has one", 1, false, {"(A)", "(B)", "(C)"}, {}, ""},
-      {"group 2 empty", 1, false, {"(A)", "", "(C)"}, {}, "The format record of Group 2 is empty: enter it on the Data Format page."},
-      {"group 3 blank", 1, false, {"(A)", "(B)", "   "}, {}, "The format record of Group 3 is empty: enter it on the Data Format page."},
+      {"group 2 empty", 1, false, {"(A)", "", "(C)"}, {}, "the format text of group 2 is empty"},
+      {"group 3 blank", 1, false, {"(A)", "(B)", "   "}, {}, "the format text of group 3 is empty"},
       {"personality of group 1 empty", 3, true, {"(A)", "(B)", "(C)"}, {"", "(Q)", "(R)"},
-       "The personality format record of Group 1 is empty: enter it on the Data Format page."},
+       "the personality format text of group 1 is empty"},
       {"no personality variables", 3, false, {"(A)", "(B)", "(C)"}, {"", "", ""}, ""},
   };
   for (const Case& c : cases) {

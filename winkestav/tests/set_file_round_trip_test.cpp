@@ -79,6 +79,18 @@ TEST_F(Reopened, EveryGoldenSetFileSavesBack) {
   }
 }
 
+// Two constructs of one name stay two constructs: a variable names its
+// construct by number.
+TEST_F(Reopened, ConstructsOfOneNameStayApart) {
+  engine_test::writeFile(dir / "same.set", "T\n 4 2  10100  0000 2\n         A         B\n0102\n0102\n"
+                                           "         K         K\n(2F1.0)\n");
+  std::vector<std::string> lines = splitLines(reopenAndSave(dir / "same.set", "saved.set"));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[3], "0102");
+  EXPECT_EQ(lines[4], "0102");
+  EXPECT_EQ(lines[5], "         K         K");
+}
+
 // The construct records of a hand-written file hold blanks where the writer
 // writes zeros; reopened, every page shown and saved, the study runs in KESTAV
 // without "ERROR IN CONSTRUCT RECORDS", and its report is the original's.

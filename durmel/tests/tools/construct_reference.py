@@ -66,9 +66,11 @@ def tedio(M, cols, rows, field=lambda x: fixed(x, 10, 4)):
 class ConstructStudy(br.Study):
     """A block study with constructs: construct[v] and correlated[v] per variable."""
 
-    def __init__(self, name, design, n1, n2, groups, output, seed, sd, construct, correlated):
+    def __init__(self, name, design, n1, n2, groups, output, seed, sd, construct, correlated,
+                 identical=False):
         super().__init__(name, design, n1, n2, len(construct), groups, output, seed, sd)
         self.construct, self.correlated = construct, correlated
+        self.identical = identical  # every indicator a copy of its construct's first
         self.nc = max(construct)
         self.cnames = [f"CONST{k + 1}" for k in range(self.nc)]
         self.pair_tables()
@@ -101,7 +103,7 @@ class ConstructStudy(br.Study):
                 if f == v:
                     continue
                 for x in (x1[g], x2[g]):
-                    x[v] = [[round(a + 0.8 * b, 1) for a, b in zip(ra, rb)]
+                    x[v] = [[b if self.identical else round(a + 0.8 * b, 1) for a, b in zip(ra, rb)]
                             for ra, rb in zip(x[v], x[f])]
         self.x1, self.x2 = x1, x2
 
@@ -454,6 +456,8 @@ STUDIES = [
     ConstructStudy("symmetric", 0, 3, 4, 6, 2, 301, (1.0, 0.6, 0.8, 0.5, 0.4),
                    [1, 2, 1, 2, 2], [1, 1, 2, 3, 2]),
     ConstructStudy("single", 1, 4, 4, 3, 2, 351, (1.0, 0.6, 0.8, 0.5, 0.4), [1], [1]),
+    ConstructStudy("identical", 1, 4, 5, 3, 2, 371, (1.0, 0.6, 0.8, 0.5, 0.4), [1, 1], [1, 2],
+                   identical=True),
 ]
 RECORDS = [
     ConstructStudy("records_asymmetric", 1, 3, 3, 2, 4, 401, (1.0, 0.6, 0.8, 0.5, 0.4),

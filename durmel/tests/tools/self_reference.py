@@ -19,7 +19,9 @@ computation in double precision is checked to agree with it to 1e-3.
 Writes, per study, into ../fixtures/: <name>.set, <name>.dat, <name>.sections (the
 expected report sections: "#### at TEXT" opens a section whose first non-blank
 line is TEXT, "#### then TEXT" names the start of the next non-blank line after
-it) and <name>.id (the whole individual differences file). Standard library only.
+it), <name>.id (the whole individual differences file) and, with output option 4,
+<name>.records (the self and personality means records of the construct results
+file from column 7 on, in their order). Standard library only.
 """
 import math
 import os
@@ -112,8 +114,13 @@ def ttest(c, va, vb, df):
     return r * sqrt(F(df) / (1.0 - r2))
 
 
-T1 = [6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812]
-T2 = [12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228]
+# Student's t at .05, one-tailed and two-tailed, 1 to 30 degrees of freedom.
+T1 = [6.314, 2.920, 2.353, 2.132, 2.015, 1.943, 1.895, 1.860, 1.833, 1.812,
+      1.796, 1.782, 1.771, 1.761, 1.753, 1.746, 1.740, 1.734, 1.729, 1.725,
+      1.721, 1.717, 1.714, 1.711, 1.708, 1.706, 1.703, 1.701, 1.699, 1.697]
+T2 = [12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
+      2.201, 2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+      2.080, 2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042]
 
 
 def two_tailed(df):
@@ -166,6 +173,21 @@ def draw(st):
     n1, n2, nd, np_ = st["n1"], st["n2"], st["nd"], st["np"]
     groups = []
     for g in range(st["groups"]):
+        if st.get("structured"):
+            # Raters differ in how they rate, partners in how they are rated, and the
+            # self ratings follow the person's way of rating.
+            a = [rng.randint(-2, 2) for _ in range(n1 + n2)]
+            b = [rng.randint(-1, 1) for _ in range(n1 + n2)]
+
+            def score(r, q):
+                return max(1, min(9, 5 + a[r] + b[q] + rng.randint(-1, 1)))
+            x1 = [[[score(i, n1 + t) for _ in range(nd)] for t in range(n2)] for i in range(n1)]
+            x2 = [[[score(n1 + j, i) for _ in range(nd)] for i in range(n1)] for j in range(n2)]
+            self_ = [[max(1, min(9, 5 + 2 * a[p] + rng.randint(-1, 1))) for _ in range(nd)]
+                     for p in range(n1 + n2)]
+            pers = [[rng.randint(10, 99) for _ in range(np_)] for _ in range(n1 + n2)]
+            groups.append((x1, x2, self_, pers))
+            continue
         x1 = [[[rng.randint(1, 9) for _ in range(nd)] for _ in range(n2)] for _ in range(n1)]
         x2 = [[[rng.randint(1, 9) for _ in range(nd)] for _ in range(n1)] for _ in range(n2)]
         noself = st.get("noself_first") and g == 0
@@ -184,11 +206,15 @@ def write_inputs(st, groups):
     title = st["title"].ljust(64) + st["sub1"].ljust(8) + st["sub2"].ljust(8)
     problem = "%2d%2d%2d%3d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d%2d%1d%1d%1d%1d%1d" % (
         n1, n2, nd, st["groups"], st["design"], 3, st["output"], st["signal"], np_, 1,
-        st["techdigit"], 0, 0, 0, 0, st["effects"], 0, 0, 0, 0)
+        st["techdigit"], 0, 0, 0, len(st.get("constructs", [])), st["effects"], 0, 0, 0, 0)
     lines = [title, problem, "".join(name10(n) for n in st["dyadic"])]
     if np_:
         lines.append("".join(name10(n) for n in st["personality"]))
-    lines.append("(12F3.0)")
+    if st.get("constructs"):
+        lines.append("".join("%2d" % k for k in st["construct_of"]))
+        lines.append("".join("%2d" % (v + 1) for v in range(len(st["construct_of"]))))
+        lines.append("".join(name10(n) for n in st["constructs"]))
+    lines.append("(%dF3.0)" % (np_ + (1 + max(n1, n2)) * nd))
     with open(os.path.join(FIXTURES, st["name"] + ".set"), "w") as f:
         f.write("\n".join(lines) + "\n")
     data = []
@@ -372,6 +398,7 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
                 acc["sm2"][v] += m2[v] / G
             d = m[v] - est["M"][v]
             acc["sds"][v] += d * d
+        acc["records"] += means_records(st, "SM", m1, m2, m)
         if every:
             out += ["", "", "      MEANS FOR THE SELF MEASURES", ""]
             if sym:
@@ -415,6 +442,7 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
             else:
                 acc["pm1"][j] += q1[j] / G
                 acc["pm2"][j] += q2[j] / G
+        acc["records"] += means_records(st, "IM", q1, q2, q, False)
         for k in ("II", "IA", "IP"):
             sub[0][k], sub[1][k] = zeros(20, 20), zeros(20, 20)
         e1, e2 = sub[0]["II"], sub[1]["II"]
@@ -509,10 +537,31 @@ def group_ps(st, g, x1, x2, self_, pers, acc):
         for a in range(nd):
             for b in range(nd):
                 acc["C" + key][a][b] += est[key][a][b] / G
+                acc["T" + key][a][b] += est[key][a][b] * est[key][a][b]
     for v in range(nd):
         acc["dm1"][v] += (est["M1"][v] if design == 1 else est["M"][v]) / G
         acc["dm2"][v] += est["M2"][v] / G
     return out, est
+
+
+def means_records(st, code, first, second, both, constructs=True):
+    """The means records of a group with OutputOption 4, from column 7 on: the
+    construct means of the self measures (SM) or the personality means (IM)."""
+    if st["output"] != 4:
+        return []
+    asym = st["design"] == 1
+    vectors = [first, second] if asym else [both]
+    lines = []
+    for flag, values in zip(" 1", vectors):
+        if constructs:
+            count = [st["construct_of"].count(k + 1) for k in range(len(st["constructs"]))]
+            cm = zeros(len(count))
+            for v, k in enumerate(st["construct_of"]):
+                cm[k - 1] += values[v] / F(count[k - 1])
+            values = cm
+        for first_ in range(0, len(values), 7):
+            lines.append(code + flag + "".join(fmt_f(x, 10, 4) for x in values[first_:first_ + 7]))
+    return lines
 
 
 def summary_self(st, acc):
@@ -652,7 +701,56 @@ def summary_matrices(st, acc):
         if acc["self"]:
             marks.append("".join(mark(crit, tests[d]["SA"][v][v]) + mark(crit, tests[d]["SP"][v][v])
                                  for v in range(nd)))
-    return out, marks
+    correlations = []
+    if acc["self"] and any(svar[v] > 1e-5 for v in range(nd)):
+        correlations = self_correlations(st, acc, tests, df, av, pv, svar, sub)
+    return out, marks, correlations
+
+
+def gdp_t(mean, squares, G):
+    V = (squares - mean * mean * F(G)) / (F(G - 1) * F(G))
+    return mean / sqrt(V) if V >= 0.0000001 else F()
+
+
+def self_correlations(st, acc, tests, df, av, pv, svar, sub):
+    """The SELF CORRELATIONS of the reciprocity section: each subgroup's self measure
+    with its actor and partner effect, with the marks of the summary's tests."""
+    nd, G, design = st["nd"], st["groups"], st["design"]
+    dyn = [name10(n) for n in st["dyadic"]]
+    actor_marks, partner_marks = [" "] * 40, [" "] * 40
+    if G > 1:
+        crit = F(T1[G - 2])
+        for d, (ka, kp) in enumerate((("AA", "PP"), ("AA2", "PP2"))):
+            if d == 1 and design != 1:
+                continue
+            for v in range(nd):
+                ta = gdp_t(acc["C" + ka][v][v], acc["T" + ka][v][v], G)
+                tp = gdp_t(acc["C" + kp][v][v], acc["T" + kp][v][v], G)
+                actor_marks[v + 20 * d] = "*" if ta >= crit else " "
+                partner_marks[v + 20 * d] = "*" if tp >= crit else " "
+    lines = ["", "               SELF CORRELATIONS", "", "     VARIABLE     ACTOR    PARTNER"]
+    passes = [(0, 0, 0)] if design == 0 else [(0, 20, 0), (20, 0, 1)]
+    for ro, po, d in passes:
+        if design == 1:
+            if d == 1:
+                lines.append("")
+            lines.append("          " + (st["sub1"] if d == 0 else st["sub2"]).ljust(8))
+        crit = two_tailed(df[d])
+        for v in range(nd):
+            r, q = v + ro, v + po
+            rA = rP = F()
+            s_ = svar[r]
+            if s_ > 1e-5:
+                if av[r] >= 1e-5:
+                    rA = F(max(-1.0, min(1.0, (sub[d]["SA"][v][v] / sqrt(s_ * av[r])).v)))
+                if pv[q] >= 1e-5:
+                    rP = F(max(-1.0, min(1.0, (sub[d]["SP"][v][v] / sqrt(s_ * pv[q])).v)))
+            sa = mark(crit, tests[d]["SA"][v][v])
+            sp = mark(crit, tests[d]["SP"][v][v])
+            m1 = "?" if actor_marks[r] == " " and sa == "*" else " "
+            m2 = "?" if partner_marks[q] == " " and sp == "*" else " "
+            lines.append("   " + dyn[v] + fmt_f(rA, 10, 3) + sa + m1 + fmt_f(rP, 8, 3) + sp + m2)
+    return lines
 
 
 def id_records(st, g, est, self_, pers, self_on):
@@ -677,13 +775,13 @@ def id_records(st, g, est, self_, pers, self_on):
 def run(st):
     groups = draw(st)
     nd, np_ = st["nd"], st["np"]
-    acc = {"self": True, "present": [False] * nd}
+    acc = {"self": True, "present": [False] * nd, "records": []}
     for k in ("sm1", "sm2", "sds", "pm1", "pm2", "dm1", "dm2"):
         acc[k] = zeros(20)
     for k in ("SS", "SA", "SP", "II", "IA", "IP"):
         acc[k + "1"], acc[k + "2"] = zeros(20, 20), zeros(20, 20)
     for k in ("AA", "PP", "RR", "AP", "AA2", "PP2", "RR2", "AP2"):
-        acc["C" + k] = zeros(20, 20)
+        acc["C" + k], acc["T" + k] = zeros(20, 20), zeros(20, 20)
     sections, ids = [], []
     for g, (x1, x2, self_, pers) in enumerate(groups):
         self_before = acc["self"]
@@ -693,18 +791,20 @@ def run(st):
         sections.append((out, follow))
     summary = summary_self(st, acc)
     sections.append((summary, "RESULTS FOR THE"))
-    matrices, marks = summary_matrices(st, acc)
+    matrices, marks, correlations = summary_matrices(st, acc)
     if matrices:
         sections.append((matrices, "RECIPROCITY CORRELATIONS"))
-    return sections, ids, marks
+    if correlations:
+        sections.append((correlations, "****"))
+    return sections, ids, marks, acc["records"]
 
 
 def write_expected(st):
     global SINGLE
     SINGLE = False
-    double_sections, _, _ = run(st)
+    double_sections, _, _, _ = run(st)
     SINGLE = True
-    sections, ids, marks = run(st)
+    sections, ids, marks, records = run(st)
     for (a, _), (b, _) in zip(sections, double_sections):
         for la, lb in zip(a, b):
             for xa, xb in zip(la.split(), lb.split()):
@@ -713,16 +813,21 @@ def write_expected(st):
                 except ValueError:
                     continue
                 assert abs(fa - fb) <= 1e-3 * max(1.0, abs(fa)), (la, lb)
-    with open(os.path.join(FIXTURES, st["name"] + ".sections"), "w") as f:
-        for lines, follow in sections:
-            if not any(l.strip() for l in lines):
-                continue
-            first = next(l for l in lines if l.strip())
-            f.write("#### at " + first.strip() + "\n")
-            f.write("\n".join(lines) + "\n")
-            f.write("#### then " + follow + "\n")
-    with open(os.path.join(FIXTURES, st["name"] + ".id"), "w") as f:
-        f.write("\n".join(ids) + "\n")
+    if st["output"] != 4:  # with output option 4 nothing of this reaches the report
+        with open(os.path.join(FIXTURES, st["name"] + ".sections"), "w") as f:
+            for lines, follow in sections:
+                if not any(l.strip() for l in lines):
+                    continue
+                first = next(l for l in lines if l.strip())
+                f.write("#### at " + first.strip() + "\n")
+                f.write("\n".join(lines) + "\n")
+                f.write("#### then " + follow + "\n")
+    if st["effects"]:
+        with open(os.path.join(FIXTURES, st["name"] + ".id"), "w") as f:
+            f.write("\n".join(ids) + "\n")
+    if records:
+        with open(os.path.join(FIXTURES, st["name"] + ".records"), "w") as f:
+            f.write("\n".join(records) + "\n")
     print(st["name"], "self marks (actor, partner per variable):", marks)
 
 
@@ -739,6 +844,14 @@ STUDIES = [
          seed=5, n1=2, n2=3, nd=2, np=1, groups=2, design=1, output=1, signal=1,
          techdigit=0, tech=8, effects=1, noself_first=True, dyadic=["LIKING", "TRUST"],
          personality=["EXTRAVERT"]),
+    dict(name="self_file", title="SELF AND PERSONALITY TO THE CONSTRUCT RESULTS FILE",
+         sub1="TEACHERS", sub2="PUPILS", seed=31, n1=3, n2=4, nd=2, np=2, groups=2, design=1,
+         output=4, signal=2, techdigit=1, tech=1, effects=0, dyadic=["LIKING", "TRUST"],
+         personality=["EXTRAVERT", "ANXIOUS"], constructs=["CLOSENESS"], construct_of=[1, 1]),
+    dict(name="self_marks", title="SELF RATINGS THAT FOLLOW THE WAY OF RATING", sub1="MOTHERS",
+         sub2="CHILDREN", seed=41, n1=4, n2=5, nd=2, np=1, groups=3, design=1, output=2,
+         signal=1, techdigit=1, tech=1, effects=0, structured=True, dyadic=["WARMTH", "PRAISE"],
+         personality=["PATIENCE"]),
 ]
 
 if __name__ == "__main__":
