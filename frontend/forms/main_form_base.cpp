@@ -30,6 +30,17 @@ MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
   CmbDrop.setEnabled(false);
   CmdDrop.setEnabled(false);
 
+  // Each label names the control beside it.
+  LblNumGroups.setFocusControl(&TxtNumGroups);
+  LBLRevScore.setFocusControl(&TxtRevScore);
+  LblVars.setFocusControl(&LstVars);
+  LblVarsConst.setFocusControl(&LstVarsConst);
+  LblCorAvail.setFocusControl(&CorAvailVarList);
+  LblCorMap.setFocusControl(&CorMapVarList);
+  LblCorVar.setFocusControl(&CorVarList);
+  LblCoVar.setFocusControl(&TxtCoVar);
+  LblIndDif.setFocusControl(&TxtIndDif);
+
   TxtDyVars.setMaxLength(10);
   TxtPerVars.setMaxLength(10);
   TxtRevScore.setMaxLength(5);

@@ -8,6 +8,10 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"})
   TxtFortranPer.setMaxLength(320);
   TxtFortran.setPrintableAsciiOnly(true);
   TxtFortranPer.setPrintableAsciiOnly(true);
+  LblGrpSize.setFocusControl(&TxtNumInGroup);
+  DFLabelGrp.setFocusControl(&LstGrpFmt);
+  DFLabelDyFmt.setFocusControl(&TxtFortran);
+  DFLabelPersonFmt.setFocusControl(&TxtFortranPer);
   LstGroups.setEnabled(false);
   ChkDropSubSame.setEnabled(false);
   LstGrpFmt.Add("One format statement");
