@@ -4,24 +4,47 @@
 
 namespace durmel {
 
-// Mean given and received per person, the direction means M1, M2 and the mean M.
+// Mean given and received per person, the direction means M1, M2 and the mean M:
+// for every variable, every subgroup-2 person j and every subgroup-1 person i in
+// turn, each score divided by its divisor before it is added. The terms of one j
+// are divided first, side by side, and then added in that order.
 void formMeans(const Problem& p, const Constants& c, GroupTables& g) {
   const int N1 = p.SubgroupSize1;
   const int N = c.N;
   const float pairs = c.FN1 * c.FN2;
   const float T = c.PairCount;
+  float x1[kMaxPersons], x2[kMaxPersons];
+  float row1[kMaxPersons], column1[kMaxPersons], mean1[kMaxPersons], all1[kMaxPersons];
+  float row2[kMaxPersons], column2[kMaxPersons], mean2[kMaxPersons], all2[kMaxPersons];
   for (int v = 1; v <= p.DyadicVariableCount; ++v) {
     for (int j = N1 + 1; j <= N; ++j) {
       for (int i = 1; i <= N1; ++i) {
-        const float x1 = g.CrossScores(i, j - N1, v);
-        const float x2 = g.CrossScores(j, i, v);
-        g.RowMeans(i, v) += x1 / c.FN2;
-        g.ColumnMeans(j, v) += x1 / c.FN1;
-        g.DirectionMeans1(v) += x1 / pairs;
-        g.RowMeans(j, v) += x2 / c.FN1;
-        g.ColumnMeans(i, v) += x2 / c.FN2;
-        g.DirectionMeans2(v) += x2 / pairs;
-        g.GroupMeans(v) = g.GroupMeans(v) + x1 / T + x2 / T;
+        x1[i - 1] = g.CrossScores(i, j - N1, v);
+        x2[i - 1] = g.CrossScores(j, i, v);
+      }
+      for (int k = 0; k < N1; ++k) {
+        row1[k] = x1[k] / c.FN2;
+        column1[k] = x1[k] / c.FN1;
+        mean1[k] = x1[k] / pairs;
+        all1[k] = x1[k] / T;
+        row2[k] = x2[k] / c.FN1;
+        column2[k] = x2[k] / c.FN2;
+        mean2[k] = x2[k] / pairs;
+        all2[k] = x2[k] / T;
+      }
+      float& columnMean = g.ColumnMeans(j, v);
+      float& rowMean = g.RowMeans(j, v);
+      float& M1 = g.DirectionMeans1(v);
+      float& M2 = g.DirectionMeans2(v);
+      float& M = g.GroupMeans(v);
+      for (int i = 1; i <= N1; ++i) {
+        g.RowMeans(i, v) += row1[i - 1];
+        columnMean += column1[i - 1];
+        M1 += mean1[i - 1];
+        rowMean += row2[i - 1];
+        g.ColumnMeans(i, v) += column2[i - 1];
+        M2 += mean2[i - 1];
+        M = M + all1[i - 1] + all2[i - 1];
       }
     }
   }
