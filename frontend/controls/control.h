@@ -69,9 +69,14 @@ class Label : public Control {
       : Control(parent, std::move(name)), caption_(std::move(caption)) {}
   const std::string& Caption() const { return caption_; }
   void setCaption(std::string caption);
+  // The control this label names: a view takes the label's text as its name, and
+  // the label's accelerator key moves the focus there.
+  Control* FocusControl() const { return focusControl_; }
+  void setFocusControl(Control* control) { focusControl_ = control; }
 
  private:
   std::string caption_;
+  Control* focusControl_ = nullptr;
 };
 
 // A captioned frame that holds other controls; a disabled box disables them for the user.

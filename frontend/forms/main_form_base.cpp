@@ -30,6 +30,17 @@ MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
   CmbDrop.setEnabled(false);
   CmdDrop.setEnabled(false);
 
+  // Each label names the control beside it.
+  LblNumGroups.setFocusControl(&TxtNumGroups);
+  LBLRevScore.setFocusControl(&TxtRevScore);
+  LblVars.setFocusControl(&LstVars);
+  LblVarsConst.setFocusControl(&LstVarsConst);
+  LblCorAvail.setFocusControl(&CorAvailVarList);
+  LblCorMap.setFocusControl(&CorMapVarList);
+  LblCorVar.setFocusControl(&CorVarList);
+  LblCoVar.setFocusControl(&TxtCoVar);
+  LblIndDif.setFocusControl(&TxtIndDif);
+
   TxtDyVars.setMaxLength(10);
   TxtPerVars.setMaxLength(10);
   TxtRevScore.setMaxLength(5);
@@ -70,6 +81,7 @@ void MainFormBase::bindSharedHandlers() {
   FileExitItem.OnClick = [this] { FileExitItemClick(); };
   OnClose = [this](ctl::TCloseAction& action) { onFrmClose(action); };
   EditOptions1.OnClick = [this] { EditOptions1Click(); };
+  GenInstr.OnClick = BtnRun.OnClick = ExecuteWinKestav1.OnClick = [this] { GenInstrClick(); };
   HelpAboutItem.OnClick = [this] {
     if (HelpAboutItemClick) HelpAboutItemClick();
   };

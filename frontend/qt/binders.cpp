@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -60,8 +61,37 @@ QWidget* Binding::widget(const ctl::Control& control) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
+QButtonGroup* Binding::radioGroup(const ctl::Control* parent) {
+  auto& group = radioGroups_[parent];
+  if (!group) group = std::make_unique<QButtonGroup>();
+  return group.get();
+}
+
 void Binding::syncAll() {
+  nameWidgets();
   for (auto& b : binders_) b->sync();
+}
+
+void Binding::nameWidgets() {
+  for (const auto& [control, widget] : widgets_) {
+    const auto* label = dynamic_cast<const ctl::Label*>(control);
+    auto* view = qobject_cast<QLabel*>(widget);
+    if (!label || !view || !label->FocusControl()) continue;
+    if (QWidget* named = this->widget(*label->FocusControl())) view->setBuddy(named);
+  }
+  // An edit or list that no label names takes the caption of its frame.
+  for (const auto& [control, widget] : widgets_) {
+    if (!widget || !widget->accessibleName().isEmpty()) continue;
+    if (!qobject_cast<QLineEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
+        !qobject_cast<QListWidget*>(widget) && !qobject_cast<QComboBox*>(widget))
+      continue;
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+      if (auto* frame = qobject_cast<QGroupBox*>(p)) {
+        widget->setAccessibleName(frame->title().remove('&').trimmed());
+        break;
+      }
+    }
+  }
 }
 
 // --- Edits ---
@@ -125,7 +155,11 @@ LabelBinder::LabelBinder(ctl::Label& label, QLabel* widget) : Binder(label, widg
 
 void LabelBinder::sync() {
   Binder::sync();
-  if (auto* w = qobject_cast<QLabel*>(widget())) w->setText(q(label_.Caption()));
+  auto* w = qobject_cast<QLabel*>(widget());
+  if (!w) return;
+  w->setText(q(label_.Caption()));
+  // The widget the label names carries its text as its accessible name.
+  if (QWidget* named = w->buddy()) named->setAccessibleName(q(label_.Caption()).remove('&'));
 }
 
 GroupBoxBinder::GroupBoxBinder(ctl::GroupBox& box, QGroupBox* widget) : Binder(box, widget), box_(box) {}
@@ -165,11 +199,13 @@ void CheckBoxBinder::sync() {
   w->setChecked(box_.Checked());
 }
 
-RadioBinder::RadioBinder(ctl::RadioButton& radio, QRadioButton* widget) : Binder(radio, widget), radio_(radio) {
-  // The model excludes the radio buttons of a group; Qt's own exclusion would
-  // not let the model uncheck the checked one.
-  widget->setAutoExclusive(false);
+RadioBinder::RadioBinder(ctl::RadioButton& radio, QRadioButton* widget, QButtonGroup* group)
+    : Binder(radio, widget), radio_(radio) {
+  group->addButton(widget);
+  // A click and an arrow key both click the button; the model then checks it,
+  // unchecks the others and fires the handler of this one only.
   connect(widget, &QRadioButton::clicked, this, [this] {
+    if (syncing_) return;
     radio_.userClick();
     sync();
   });
@@ -182,7 +218,16 @@ void RadioBinder::sync() {
   SyncGuard guard(syncing_);
   QSignalBlocker block(w);
   w->setText(q(radio_.Caption()));
-  w->setChecked(radio_.Checked());
+  if (w->isChecked() == radio_.Checked()) return;
+  QButtonGroup* group = w->group();
+  if (!radio_.Checked() && group && group->exclusive()) {
+    // An exclusive group keeps its checked button; the model may uncheck it.
+    group->setExclusive(false);
+    w->setChecked(false);
+    group->setExclusive(true);
+  } else {
+    w->setChecked(radio_.Checked());
+  }
 }
 
 // --- Lists ---

@@ -2,6 +2,7 @@
 // and forwards the user's input to the model. No form logic lives here.
 #pragma once
 
+#include <QButtonGroup>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "frontend/controls/controls.h"
 
 class QAbstractButton;
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -98,7 +100,9 @@ class CheckBoxBinder : public Binder {
 
 class RadioBinder : public Binder {
  public:
-  RadioBinder(ctl::RadioButton& radio, QRadioButton* widget);
+  // The radio buttons of one model parent share `group`, an exclusive button group,
+  // so that the arrow keys move the selection inside it as in any native dialog.
+  RadioBinder(ctl::RadioButton& radio, QRadioButton* widget, QButtonGroup* group);
   void sync() override;
 
  private:
@@ -184,11 +188,17 @@ class Binding {
   void setWidget(const ctl::Control& control, QWidget* widget) { widgets_[&control] = widget; }
   QWidget* widget(const ctl::Control& control) const;
   const std::map<const ctl::Control*, QWidget*>& widgets() const { return widgets_; }
+  // The exclusive button group of the radio buttons of one model parent.
+  QButtonGroup* radioGroup(const ctl::Control* parent);
+  // Once every widget is in its place: links each label to the widget it names and
+  // gives every edit and list its accessible name; then mirrors every model.
   void syncAll();
 
  private:
+  void nameWidgets();
   std::vector<std::unique_ptr<Binder>> binders_;
   std::map<const ctl::Control*, QWidget*> widgets_;
+  std::map<const ctl::Control*, std::unique_ptr<QButtonGroup>> radioGroups_;
 };
 
 }  // namespace winkestav::qt

@@ -26,7 +26,9 @@ QToolButton* WidgetFactory::toolButton(ctl::Button& b, const QIcon& icon, const 
 
 QCheckBox* WidgetFactory::check(ctl::CheckBox& c) { return binding_.bind<CheckBoxBinder>(c, new QCheckBox); }
 
-QRadioButton* WidgetFactory::radio(ctl::RadioButton& r) { return binding_.bind<RadioBinder>(r, new QRadioButton); }
+QRadioButton* WidgetFactory::radio(ctl::RadioButton& r) {
+  return binding_.bind<RadioBinder>(r, new QRadioButton, binding_.radioGroup(r.parent()));
+}
 
 QListWidget* WidgetFactory::list(ctl::ListBox& l, int height) {
   auto* w = binding_.bind<ListBoxBinder>(l, new QListWidget);

@@ -2,12 +2,16 @@
 
 namespace winkestav {
 
-TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav"}) {
+TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", "set", "Set Files|*.set;*.SET", "qj.ist", "kestav"}) {
   TxtProgTitle.setMaxLength(80);
   TxtFortran.setMaxLength(320);
   TxtFortranPer.setMaxLength(320);
   TxtFortran.setPrintableAsciiOnly(true);
   TxtFortranPer.setPrintableAsciiOnly(true);
+  LblGrpSize.setFocusControl(&TxtNumInGroup);
+  DFLabelGrp.setFocusControl(&LstGrpFmt);
+  DFLabelDyFmt.setFocusControl(&TxtFortran);
+  DFLabelPersonFmt.setFocusControl(&TxtFortranPer);
   LstGroups.setEnabled(false);
   ChkDropSubSame.setEnabled(false);
   LstGrpFmt.Add("One format statement");

@@ -47,6 +47,7 @@ MainWindow::MainWindow(TFrm1& form) : form_(form) {
   WidgetFactory f(binding_);
   QStyle* style = this->style();
 
+  menuBar()->setObjectName(QString::fromStdString(form.MainMenu1.name()));
   buildMenu(nullptr, form.MainMenu1);
 
   auto* tools = addToolBar("ToolBar1");
@@ -119,8 +120,11 @@ QWidget* MainWindow::basicPage() {
   auto* grid = new QGridLayout(page);
   auto* title = fill(f.group(m.GrpTitle), {f.edit(m.TxtProgTitle)});
   grid->addWidget(title, 0, 0, 1, 3);
+  // The list of groups has no label of its own; its accessible name says what it lists.
+  QListWidget* groups = f.list(m.LstGroups, 150);
+  groups->setAccessibleName("Groups");
   grid->addWidget(column({f.label(m.LblNumGroups), f.edit(m.TxtNumGroups, 60), f.label(m.LblNumGroupsNote),
-                          f.list(m.LstGroups, 150)}),
+                          groups}),
                   1, 0);
   grid->addWidget(column({f.label(m.LblGrpSize), row({f.edit(m.TxtNumInGroup, 40), f.button(m.BTNentergroup)}),
                           f.label(m.LblGrpSizeNote1), f.label(m.LblGrpSizeNote2), f.label(m.LblGrpSizeNote3)}),

@@ -2,7 +2,9 @@
 // groups, a hidden tab, and real modal message boxes found and answered.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <stdexcept>
 
 #include "frontend/qt/qt_dialogs.h"
@@ -172,6 +175,41 @@ TEST_F(Window, RadioGroupFollowsTheModel) {
   radioA.setChecked(true);
   EXPECT_TRUE(radioAWidget->isChecked());
   EXPECT_EQ(radioAClicks, 1);
+}
+
+// A click, the arrow key and a change by code each move the group's selection to B
+// with one event, B's, and leave real, exclusive radio buttons behind.
+TEST_F(Window, RadioSelectionMovesByClickArrowKeyAndCode) {
+  const struct {
+    const char* way;
+    std::function<void(Window&)> choose;
+  } ways[] = {
+      {"click", [](Window& w) { clickIndicator(w.radioBWidget); }},
+      {"arrow key",
+       [](Window& w) {
+         w.radioAWidget->setFocus();
+         QTest::keyClick(w.radioAWidget, Qt::Key_Down);
+         EXPECT_EQ(QApplication::focusWidget(), w.radioBWidget);
+       }},
+      {"code", [](Window& w) { w.radioB.setChecked(true); }},
+  };
+  for (const auto& way : ways) {
+    radioA.setChecked(true);
+    radioAClicks = radioBClicks = 0;
+    way.choose(*this);
+    EXPECT_TRUE(radioB.Checked()) << way.way;
+    EXPECT_FALSE(radioA.Checked()) << way.way;
+    EXPECT_TRUE(radioBWidget->isChecked()) << way.way;
+    EXPECT_FALSE(radioAWidget->isChecked()) << way.way;
+    EXPECT_EQ(radioBClicks, 1) << way.way;
+    EXPECT_EQ(radioAClicks, 0) << way.way;
+  }
+  ASSERT_NE(radioAWidget->group(), nullptr);
+  EXPECT_EQ(radioAWidget->group(), radioBWidget->group());
+  EXPECT_TRUE(radioAWidget->group()->exclusive());
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(radioAWidget);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->role(), QAccessible::RadioButton);
 }
 
 TEST_F(Window, ListSelectionByCodeAndByClick) {

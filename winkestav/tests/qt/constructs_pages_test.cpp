@@ -78,5 +78,28 @@ TEST(ConstructsPages, BuiltAndCorrelatedWithClicks) {
   f.Modified = false;
 }
 
+// A reopened study of two constructs shows them on both pages.
+TEST(ConstructsPages, AReopenedStudy) {
+  WinKestavProgram program;
+  TFrm1& f = program.Frm1;
+  f.Show();
+  ASSERT_TRUE(f.OpenSetFile(std::string(KESTAV_FIXTURES) + "/matrix_constructs.set"));
+  auto* window = program.mainWindow.get();
+  EXPECT_EQ(window->windowTitle(), "WinKestav - matrix_constructs");
+  auto* tabs = window->findChild<QTabWidget*>("PageControl1");
+  ASSERT_TRUE(tabs && tabs->isVisible());
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(4).center());
+  clickItem(window->findChild<QListWidget*>("CmbConst"), 1);
+  EXPECT_EQ(window->findChild<QListWidget*>("LstVarsConst")->count(), 2);
+  EXPECT_TRUE(window->grab().save(QString(WINKESTAV_PICTURES) + "/winkestav-reopened-constructs.png"));
+  QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(5).center());
+  clickItem(window->findChild<QListWidget*>("CorAvailVarList"), 2);
+  auto* correlated = window->findChild<QListWidget*>("CorVarList");
+  ASSERT_EQ(correlated->count(), 1);
+  EXPECT_EQ(correlated->item(0)->text(), "LIKE1");
+  EXPECT_TRUE(window->grab().save(QString(WINKESTAV_PICTURES) + "/winkestav-reopened-correlated-errors.png"));
+  f.Modified = false;
+}
+
 }  // namespace
 }  // namespace winkestav::qt
