@@ -119,7 +119,7 @@ TEST_P(StudyReport, GroupAndSummaryLinesAsDerived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, StudyReport,
-                         ::testing::Values("symmetric", "asymmetric", "halfblock"));
+                         ::testing::Values("symmetric", "asymmetric", "halfblock", "pairs"));
 
 }  // namespace
 
