@@ -244,5 +244,21 @@ TEST_F(RunTest, AFatalReportOfKestavIsShownWithTheConsole) {
   EXPECT_NE(report.find("FATAL ERROR ENCOUNTERED"), std::string::npos);
 }
 
+
+TEST_F(RunTest, AnEngineThatWritesMuchOnItsConsoleNeverBlocksAndItsEndIsShown) {
+  // Far more than a pipe holds; the run would hang if the console were not read as it comes.
+  fakeEngine("i=0; while [ $i -lt 2000 ]; do echo \"line $i of the console, written to fill the pipe\"; "
+             "i=$((i+1)); done; exit 3");
+  std::ofstream(dir / "s.set") << "TITLE\n 4 1  1010  0000 000000000\n";
+  names("s.set", "d.dat", "o.out");
+  form.Modified = false;
+  form.ExecuteWinKestav1.userClick();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  const std::string& message = dialogs.boxes[0].text;
+  EXPECT_EQ(message.rfind("Kestav ended with exit status 3. It wrote no report.\n\nIts console output:\n...\n", 0), 0u);
+  EXPECT_NE(message.find("line 1999 of the console, written to fill the pipe"), std::string::npos);
+  EXPECT_EQ(message.find("line 0 of"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace winkestav::testing
