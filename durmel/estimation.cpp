@@ -1,29 +1,50 @@
 #include "durmel/estimation.h"
 
-#include <algorithm>
-
 #include "durmel/block_run.h"
 
 namespace durmel {
 
-// Mean given and received per person, the direction means M1, M2 and the mean M.
+// Mean given and received per person, the direction means M1, M2 and the mean M:
+// for every variable, every subgroup-2 person j and every subgroup-1 person i in
+// turn, each score divided by its divisor before it is added. The terms of one j
+// are divided first, side by side, and then added in that order.
 void formMeans(const Problem& p, const Constants& c, GroupTables& g) {
   const int N1 = p.SubgroupSize1;
   const int N = c.N;
   const float pairs = c.FN1 * c.FN2;
   const float T = c.PairCount;
+  float x1[kMaxPersons], x2[kMaxPersons];
+  float row1[kMaxPersons], column1[kMaxPersons], mean1[kMaxPersons], all1[kMaxPersons];
+  float row2[kMaxPersons], column2[kMaxPersons], mean2[kMaxPersons], all2[kMaxPersons];
   for (int v = 1; v <= p.DyadicVariableCount; ++v) {
     for (int j = N1 + 1; j <= N; ++j) {
       for (int i = 1; i <= N1; ++i) {
-        const float x1 = g.CrossScores(i, j - N1, v);
-        const float x2 = g.CrossScores(j, i, v);
-        g.RowMeans(i, v) += x1 / c.FN2;
-        g.ColumnMeans(j, v) += x1 / c.FN1;
-        g.DirectionMeans1(v) += x1 / pairs;
-        g.RowMeans(j, v) += x2 / c.FN1;
-        g.ColumnMeans(i, v) += x2 / c.FN2;
-        g.DirectionMeans2(v) += x2 / pairs;
-        g.GroupMeans(v) = g.GroupMeans(v) + x1 / T + x2 / T;
+        x1[i - 1] = g.CrossScores(i, j - N1, v);
+        x2[i - 1] = g.CrossScores(j, i, v);
+      }
+      for (int k = 0; k < N1; ++k) {
+        row1[k] = x1[k] / c.FN2;
+        column1[k] = x1[k] / c.FN1;
+        mean1[k] = x1[k] / pairs;
+        all1[k] = x1[k] / T;
+        row2[k] = x2[k] / c.FN1;
+        column2[k] = x2[k] / c.FN2;
+        mean2[k] = x2[k] / pairs;
+        all2[k] = x2[k] / T;
+      }
+      float& columnMean = g.ColumnMeans(j, v);
+      float& rowMean = g.RowMeans(j, v);
+      float& M1 = g.DirectionMeans1(v);
+      float& M2 = g.DirectionMeans2(v);
+      float& M = g.GroupMeans(v);
+      for (int i = 1; i <= N1; ++i) {
+        g.RowMeans(i, v) += row1[i - 1];
+        columnMean += column1[i - 1];
+        M1 += mean1[i - 1];
+        rowMean += row2[i - 1];
+        g.ColumnMeans(i, v) += column2[i - 1];
+        M2 += mean2[i - 1];
+        M = M + all1[i - 1] + all2[i - 1];
       }
     }
   }
@@ -72,8 +93,8 @@ void formRelationshipEffects(const Problem& p, const Constants& c, GroupTables& 
     for (int i = 1; i <= N1; ++i) {
       for (int j = N1 + 1; j <= c.N; ++j) {
         const int s = j - N1;
-        g.Relationship1(v, s, i) = g.CrossScores(i, s, v) - A(i, v) - P(j, v) - M1;
-        g.Relationship2(v, s, i) = g.CrossScores(j, i, v) - A(j, v) - P(i, v) - M2;
+        g.Relationship1(s, i, v) = g.CrossScores(i, s, v) - A(i, v) - P(j, v) - M1;
+        g.Relationship2(s, i, v) = g.CrossScores(j, i, v) - A(j, v) - P(i, v) - M2;
       }
     }
   }
@@ -81,38 +102,36 @@ void formRelationshipEffects(const Problem& p, const Constants& c, GroupTables& 
 
 // The relationship products S3, S6, S11 and S12 of the pairs (a, b), b = 1..a: each
 // term divided by (N1 - 1)(N2 - 1) before it is added, over the subgroup-1 persons
-// and within each over the subgroup-2 persons in ascending order. The pairs are
-// summed side by side, each in that order.
+// and within each over the subgroup-2 persons in ascending order.
 void relationshipProducts(const Problem& p, const Constants& c, const GroupTables& g, int a,
                           float S3[], float S6[], float S11[], float S12[]) {
   const int N1 = p.SubgroupSize1;
   const int N2 = c.N - N1;
   const bool half = p.DesignType == kHalfBlock;
   const float dr = c.RelationshipDivisor;
-  // Local sums, which the compiler knows alias nothing, so that the pairs can be
-  // formed in parallel lanes.
-  float s3[kMaxVariables] = {}, s6[kMaxVariables] = {}, s11[kMaxVariables] = {},
-        s12[kMaxVariables] = {};
-  for (int i = 1; i <= N1; ++i) {
-    for (int s = 1; s <= N2; ++s) {
-      float e1[kMaxVariables], e2[kMaxVariables];
-      std::copy_n(&g.Relationship1(1, s, i), a, e1);
-      const float e1a = e1[a - 1];
-      for (int b = 0; b < a; ++b) s3[b] += e1a * e1[b] / dr;
-      if (half) continue;
-      std::copy_n(&g.Relationship2(1, s, i), a, e2);
-      const float e2a = e2[a - 1];
-      for (int b = 0; b < a; ++b) {
-        s6[b] += e2a * e2[b] / dr;
-        s11[b] += e1a * e2[b] / dr;
-        s12[b] += e2a * e1[b] / dr;
+  for (int b = 1; b <= a; ++b) {
+    float s3 = 0.0f, s6 = 0.0f, s11 = 0.0f, s12 = 0.0f;
+    for (int i = 1; i <= N1; ++i) {
+      const float* e1a = &g.Relationship1(1, i, a);
+      const float* e1b = &g.Relationship1(1, i, b);
+      if (half) {
+        for (int s = 0; s < N2; ++s) s3 += e1a[s] * e1b[s] / dr;
+        continue;
+      }
+      const float* e2a = &g.Relationship2(1, i, a);
+      const float* e2b = &g.Relationship2(1, i, b);
+      for (int s = 0; s < N2; ++s) {
+        s3 += e1a[s] * e1b[s] / dr;
+        s6 += e2a[s] * e2b[s] / dr;
+        s11 += e1a[s] * e2b[s] / dr;
+        s12 += e2a[s] * e1b[s] / dr;
       }
     }
+    S3[b - 1] = s3;
+    S6[b - 1] = s6;
+    S11[b - 1] = s11;
+    S12[b - 1] = s12;
   }
-  std::copy_n(s3, a, S3);
-  std::copy_n(s6, a, S6);
-  std::copy_n(s11, a, S11);
-  std::copy_n(s12, a, S12);
 }
 
 // Components C1..C12 of the pair (a, b), b <= a: the twelve mean products, each

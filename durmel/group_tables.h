@@ -78,9 +78,9 @@ struct GroupTables {
   Vector20 GroupMeans;       // M: mean over all scores of the group
 
   // Relationship effects (residuals) of direction 1 and 2 per pair of persons:
-  // (dyadic variable, slot of the subgroup-2 person, subgroup-1 person).
-  numeric::Cube<float, kMaxVariables, kMaxPersons, kMaxPersons> Relationship1;
-  numeric::Cube<float, kMaxVariables, kMaxPersons, kMaxPersons> Relationship2;
+  // (slot of the subgroup-2 person, subgroup-1 person, dyadic variable).
+  numeric::Cube<float, kMaxPersons, kMaxPersons, kMaxVariables> Relationship1;
+  numeric::Cube<float, kMaxPersons, kMaxPersons, kMaxVariables> Relationship2;
 
   // The group's components: direction 1 (pooled over both directions in a
   // symmetric block) and direction 2 (asymmetric block).

@@ -6,19 +6,14 @@
 #include <cctype>
 
 #include "frontend/forms/main_form_base.h"
+#include "frontend/forms/trimmed.h"
 #include "frontend/forms/record_entries.h"
 
 namespace winkestav {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
+// Two names that differ at most in letter case.
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -27,6 +22,7 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+// Binds the handlers of the Constructs and Correlated Errors pages.
 void MainFormBase::bindConstructHandlers() {
   CmdConstAdd.OnClick = [this] { CmdConstAddClick(); };
   CmdConstRem.OnClick = [this] { CmdConstRemClick(); };
@@ -43,6 +39,7 @@ void MainFormBase::bindConstructHandlers() {
   PBCorDisconnect.OnClick = [this] { PBCorDisconnectClick(); };
 }
 
+// New: no construct is edited and no correlation variable chosen.
 void MainFormBase::ResetConstructPageState() {
   EditedConstruct = 0;
   lstVarsNodes_.clear();
@@ -54,7 +51,7 @@ void MainFormBase::ResetConstructPageState() {
 
 // Adds the typed construct; a name that exists (in any letter case) is ignored.
 void MainFormBase::CmdConstAddClick() {
-  std::string name = trimmed(TxtConstruct.Text());
+  std::string name = Trimmed(TxtConstruct.Text());
   TxtConstruct.setText(name);
   if (name.empty()) return;
   for (const std::string& existing : CmbConst.Items())

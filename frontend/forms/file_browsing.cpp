@@ -7,7 +7,7 @@ namespace winkestav {
 
 namespace {
 
-const std::string kDataFilter = "Dat Files|*.txt;*.dat";
+const std::string kDataFilter = "Dat Files|*.dat;*.DAT;*.txt";
 const std::string kOutputFilter = "Output Files|*.out";
 const std::string kOutputTitle = "Choose The Output File Name";
 
@@ -29,7 +29,7 @@ void MainFormBase::Button1Click() {
 
 // Browse for the set file.
 void MainFormBase::Button2Click() {
-  if (ChooseFile("Choose The Set File", "set", "*.set", nullptr)) TxtSetFile.setText(OpenDialog.FileName());
+  if (ChooseFile("Choose The Set File", "set", "*.set *.SET", nullptr)) TxtSetFile.setText(OpenDialog.FileName());
 }
 
 // Browse for the output file.
@@ -49,13 +49,13 @@ void MainFormBase::CmdIndDifClick() {
 
 // Shows a chosen data file in the text editor.
 void MainFormBase::BtnOpenDataClick() {
-  static const std::string filter = "dat files|*.txt;*.dat";
+  static const std::string filter = "dat files|*.dat;*.DAT;*.txt";
   if (ChooseFile("", "txt", "", &filter) && StartTextEditor) StartTextEditor(OpenDialog.FileName());
 }
 
 // Shows a chosen set file in the text editor.
 void MainFormBase::OpeninNotepad1Click() {
-  if (ChooseFile("", "set", "*.set", nullptr) && StartTextEditor) StartTextEditor(OpenDialog.FileName());
+  if (ChooseFile("", "set", "*.set *.SET", nullptr) && StartTextEditor) StartTextEditor(OpenDialog.FileName());
 }
 
 }  // namespace winkestav

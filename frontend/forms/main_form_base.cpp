@@ -81,6 +81,7 @@ void MainFormBase::bindSharedHandlers() {
   FileExitItem.OnClick = [this] { FileExitItemClick(); };
   OnClose = [this](ctl::TCloseAction& action) { onFrmClose(action); };
   EditOptions1.OnClick = [this] { EditOptions1Click(); };
+  GenInstr.OnClick = BtnRun.OnClick = ExecuteWinKestav1.OnClick = [this] { GenInstrClick(); };
   HelpAboutItem.OnClick = [this] {
     if (HelpAboutItemClick) HelpAboutItemClick();
   };

@@ -34,6 +34,15 @@ struct FrontEndTexts {
   std::string engine;       // "Kestav"
   std::string setFileExtension = "set";                   // the set file dialogs' default extension
   std::string setFileFilter = "Set Files|*.set;*.SET";    // what they list
+  std::string pointerFile;    // "qj.ist"
+  std::string engineProgram;  // "kestav"
+};
+
+// The files of one run, resolved against the current directory.
+struct RunPlan {
+  std::string setFile, dataFile, outputFile;
+  std::string directory;    // the set file's directory: the engine's working directory
+  std::string pointerFile;  // written there
 };
 
 constexpr int kMaxDyadicVariables = 20;
@@ -260,6 +269,23 @@ class MainFormBase : public ctl::Form {
   void BtnOpenDataClick();
   void OpeninNotepad1Click();
 
+  const FrontEndTexts& texts() const { return texts_; }
+
+  // --- Running the engine ---
+  // Run: saves first when asked to, writes the pointer file into the set file's
+  // directory and runs the engine there (BtnRunClick).
+  void GenInstrClick();
+  // Runs the engine and shows its output file, or why there is none.
+  void BtnRunClick(const RunPlan& plan);
+  // The directory the engine program is started from: the configured one, else
+  // the directory of the running front end.
+  std::string EngineDirectory() const;
+  std::string DefaultEngineDir;
+  // The window shows that the engine runs and takes no input, once attached.
+  std::function<void(bool running)> EngineRunning;
+  // Keeps the window drawn while the engine runs, once attached.
+  std::function<void()> WhileEngineRuns;
+
   // Path > Engine Directory: the options form with the configuration file read.
   void EditOptions1Click() {
     if (LoadOptions) LoadOptions(true);
@@ -298,6 +324,9 @@ class MainFormBase : public ctl::Form {
   // given up; false when it is abandoned (Cancel, or a save that did not happen).
   // askName: Yes always asks for the file name first.
   bool SettleChanges(bool askName, bool* saved = nullptr);
+  // Which optional result files the set file's problem record asks for.
+  virtual void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
+                                bool& individualDifferences) const = 0;
   // Shows an OK box with the application's own caption.
   void ShowMessage(const std::string& text);
   void Warning(const std::string& text);

@@ -5,17 +5,11 @@
 #include <utility>
 
 #include "frontend/forms/main_form_base.h"
+#include "frontend/forms/trimmed.h"
 
 namespace winkestav {
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-  auto first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
 
 std::string itemText(const _variable& v) { return v.reversed ? v.name + " R" : v.name; }
 
@@ -48,7 +42,7 @@ bool moveSelected(ctl::ListBox& list, ctl::UDBtnType button, int& from, int& to)
 
 // Adds the typed dyadic variable at the end of the list.
 void MainFormBase::CmdDyVarAddClick() {
-  std::string name = trimmed(TxtDyVars.Text());
+  std::string name = Trimmed(TxtDyVars.Text());
   TxtDyVars.setText(name);
   if (name.empty()) return;
   if (CmbDyVar.Count() >= kMaxDyadicVariables) {
@@ -81,7 +75,7 @@ void MainFormBase::CmdDyVarRemClick() {
 void MainFormBase::CmdDyVarRenameClick() {
   int p = CmbDyVar.ItemIndex();
   if (p >= 0) {
-    std::string name = trimmed(TxtDyVars.Text());
+    std::string name = Trimmed(TxtDyVars.Text());
     TxtDyVars.setText(name);
     if (p < static_cast<int>(DyVarList.size())) {
       DyVarList[p].name = name;
@@ -135,7 +129,7 @@ void MainFormBase::CmbDyVarKeyDown(ctl::Key key) {
 
 // Adds the typed personality variable.
 void MainFormBase::CmdPerVarAddClick() {
-  std::string name = trimmed(TxtPerVars.Text());
+  std::string name = Trimmed(TxtPerVars.Text());
   TxtPerVars.setText(name);
   if (name.empty()) return;
   if (CmbPerVar.Count() >= kMaxPersonalityVariables) {
@@ -169,7 +163,7 @@ void MainFormBase::CmdPerVarRemClick() {
 void MainFormBase::CmdPerVarRenameClick() {
   int p = CmbPerVar.ItemIndex();
   if (p >= 0) {
-    std::string name = trimmed(TxtPerVars.Text());
+    std::string name = Trimmed(TxtPerVars.Text());
     TxtPerVars.setText(name);
     CmbPerVar.Replace(p, name);
     TxtPerVars.Clear();

@@ -117,6 +117,9 @@ class TFrm1 : public MainFormBase {
  protected:
   void ResetForm() override;
   std::vector<std::string> BuildSetFile() override;
+  // Column 10 is 4: construct results; column 20 is 5 or more: individual differences.
+  void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
+                        bool& individualDifferences) const override;
   // Puts a read set file into the form, through the controls and their handlers.
   void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
 

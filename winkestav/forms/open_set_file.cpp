@@ -7,6 +7,7 @@
 
 namespace winkestav {
 
+// Reads and checks the whole file, then replaces the study with it.
 bool TFrm1::OpenSetFile(const std::string& fileName) {
   std::vector<std::string> lines;
   std::string reason;
@@ -25,6 +26,7 @@ bool TFrm1::OpenSetFile(const std::string& fileName) {
   return true;
 }
 
+// The read file into the form, in the order of the set file's records.
 void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s) {
   // A new study first; Open has settled the old one's changes.
   PageControl1.setActivePageIndex(0);

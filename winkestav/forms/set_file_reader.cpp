@@ -10,6 +10,7 @@ namespace winkestav {
 
 namespace {
 
+// A field of blanks, or one read at the end of its line.
 bool blankOrEmpty(const std::string& f) { return f.find_first_not_of(' ') == std::string::npos; }
 
 // A number of the problem record, columns first to first + width - 1.
@@ -30,12 +31,14 @@ int problemDigit(SetFileCursor& in, const std::string& f, int column, const char
   return f[0] - '0';
 }
 
+// A count of the problem record within the form's limit.
 void checkCount(SetFileCursor& in, int value, int limit, const std::string& what) {
   if (value < 0 || value > limit)
     in.fail("the problem record asks for " + std::to_string(value) + " " + what + "; there can be 0 to " +
             std::to_string(limit));
 }
 
+// The problem record, column by column.
 void readProblemRecord(SetFileCursor& in, RoundRobinSetFile& s) {
   in.require("problem record");
   std::string groupSize = in.field(2), dyadic = in.field(2), groups = in.field(3);
@@ -95,6 +98,7 @@ void readProblemRecord(SetFileCursor& in, RoundRobinSetFile& s) {
   in.skipLine();
 }
 
+// The group size records: a size of 2 columns and a separator, 27 to a record.
 void readGroupSizes(SetFileCursor& in, RoundRobinSetFile& s) {
   in.require("group size record");
   for (int g = 1; g <= s.groupCount; ++g) {
@@ -146,6 +150,7 @@ std::vector<int> readTwoDigitRecord(SetFileCursor& in, int count, const std::str
   return numbers;
 }
 
+// The construct designation, correlated indicator and construct names records.
 void readConstructs(SetFileCursor& in, RoundRobinSetFile& s) {
   int line = in.lineNumber();
   s.constructNumbers = readTwoDigitRecord(in, s.dyadicCount, "construct designation record");
@@ -160,6 +165,7 @@ void readConstructs(SetFileCursor& in, RoundRobinSetFile& s) {
   }
 }
 
+// The reverse variable record: the limit sum, then a digit per dyadic variable.
 void readReverseRecord(SetFileCursor& in, RoundRobinSetFile& s) {
   in.require("reverse variable record");
   s.limitSum = in.field(5);
@@ -192,11 +198,13 @@ void readDrops(SetFileCursor& in, RoundRobinSetFile& s, int group, int size) {
   in.skipLine();
 }
 
+// The size of group g (1-based).
 int sizeOf(const RoundRobinSetFile& s, int g) { return s.sizesPerGroup ? s.groupSizes[g - 1] : s.commonSize; }
 
 // "Same for Each Group": one record of the common size, for group 0.
 bool sameDrops(const RoundRobinSetFile& s) { return s.dropSignal == 2 && !s.sizesPerGroup; }
 
+// The format and drop subjects records, in the order of the format-record type.
 void readFormatsAndDrops(SetFileCursor& in, RoundRobinSetFile& s) {
   int type = s.formatRecordType;
   bool drops = s.dropSignal != 0;
@@ -222,6 +230,7 @@ void readFormatsAndDrops(SetFileCursor& in, RoundRobinSetFile& s) {
 
 }  // namespace
 
+// Reads the records in the order of the set file.
 RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines) {
   SetFileCursor in(lines);
   RoundRobinSetFile s;

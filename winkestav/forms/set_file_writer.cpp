@@ -73,6 +73,12 @@ std::vector<std::string> TFrm1::GroupFormats(std::optional<std::vector<std::stri
   return texts;
 }
 
+void TFrm1::ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
+                             bool& individualDifferences) const {
+  constructResults = problemRecord.size() >= 10 && problemRecord[9] == '4';
+  individualDifferences = problemRecord.size() >= 20 && problemRecord[19] >= '5' && problemRecord[19] <= '9';
+}
+
 std::vector<std::string> TFrm1::BuildSetFile() {
   std::vector<std::string> records;
   const int dyadicCount = CmbDyVar.Count();

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <filesystem>
 
+#include "frontend/qt/run_hooks.h"
+
 namespace winkestav::qt {
 
 WinKestavProgram::WinKestavProgram() : StartupDir(std::filesystem::current_path().string()) {
@@ -12,6 +14,7 @@ WinKestavProgram::WinKestavProgram() : StartupDir(std::filesystem::current_path(
   aboutWindow = std::make_unique<AboutWindow>(AboutBox, mainWindow.get());
   Frm1.LoadOptions = [this](bool show) { FrmOptions.LoadOptions(show); };
   Frm1.HelpAboutItemClick = [this] { AboutBox.Show(); };
+  AttachRunHooks(Frm1, *mainWindow, viewers);
 }
 
 int runWinKestav(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "winkestav/forms/frm_main.h"
 #include "winkestav/forms/frm_options.h"
 #include "frontend/qt/options_window.h"
+#include "frontend/qt/viewer_window.h"
 #include "frontend/qt/about_window.h"
 #include "winkestav/qt/main_window.h"
 #include "frontend/qt/qt_dialogs.h"
@@ -25,6 +26,7 @@ struct WinKestavProgram {
   TAboutBox AboutBox{app, "WinKestav"};
   std::unique_ptr<MainWindow> mainWindow;
   std::unique_ptr<OptionsWindow> optionsWindow;
+  TextViewers viewers;
   std::unique_ptr<AboutWindow> aboutWindow;
 };
 

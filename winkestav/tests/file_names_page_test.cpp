@@ -72,9 +72,9 @@ TEST_F(FileNamesPage, BrowseButtonsSetTheSharedOpenDialog) {
     const char* filter;  // as the dialog is opened
   };
   const Case cases[] = {
-      {&form.Button2, &form.TxtSetFile, "Choose The Set File", "set", "*.set", "All files (*.*)|*.*"},
-      {&form.Button1, &form.TxtDataFile, "Choose The Data File", "txt", "", "Dat Files|*.txt;*.dat"},
-      {&form.Button2, &form.TxtSetFile, "Choose The Set File", "set", "*.set", "Dat Files|*.txt;*.dat"},
+      {&form.Button2, &form.TxtSetFile, "Choose The Set File", "set", "*.set *.SET", "All files (*.*)|*.*"},
+      {&form.Button1, &form.TxtDataFile, "Choose The Data File", "txt", "", "Dat Files|*.dat;*.DAT;*.txt"},
+      {&form.Button2, &form.TxtSetFile, "Choose The Set File", "set", "*.set *.SET", "Dat Files|*.dat;*.DAT;*.txt"},
       {&form.Button3, &form.TxtOutFile, "Choose The Output File Name", "", "*.out", "Output Files|*.out"},
       {&form.CmdCoVar, &form.TxtCoVar, "Choose The Output File Name", "", "*.*", "Output Files|*.out"},
       {&form.CmdIndDif, &form.TxtIndDif, "Choose The Output File Name", "", "*.*", "Output Files|*.out"},
@@ -119,9 +119,9 @@ TEST_F(FileNamesPage, DataAndSetFilesAreShownInTheTextEditor) {
   dialogs.chooseFile("/d/other.txt");
   form.BtnOpenData.userClick();
   const Case cases[] = {
-      {&form.Open1, "txt", "", "dat files|*.txt;*.dat"},
-      {&form.OpeninNotepad1, "set", "*.set", "dat files|*.txt;*.dat"},
-      {nullptr, "txt", "", "dat files|*.txt;*.dat"},
+      {&form.Open1, "txt", "", "dat files|*.dat;*.DAT;*.txt"},
+      {&form.OpeninNotepad1, "set", "*.set *.SET", "dat files|*.dat;*.DAT;*.txt"},
+      {nullptr, "txt", "", "dat files|*.dat;*.DAT;*.txt"},
   };
   EXPECT_TRUE(shown.empty());
   for (const Case& c : cases) {

@@ -229,6 +229,16 @@ TEST_F(GroupsPage, DropsPerGroupLeaveOtherGroupsAndTheOtherKindAlone) {
   EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(GroupsPage, SubjectsListedAreThoseOfTheStoredSize) {
+  sizesPerGroup("2");
+  typeSize("5");
+  form.LstGroups.userClick(0);
+  form.TxtNumInGroup.userEdit("9");  // typed, not entered
+  form.ChkDropSub.userClick();
+  EXPECT_EQ(form.CmbDrop.Count(), 5);
+  EXPECT_EQ(sizes(), (std::vector<int>{5, 3}));
+}
+
 TEST_F(GroupsPage, NewShowsGroupOneAndKeepsDropsOnWithNoneDropped) {
   form.TxtNumGroups.userEdit("4");
   typeSize("6");
