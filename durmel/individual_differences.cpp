@@ -4,6 +4,7 @@
 
 namespace durmel {
 
+// The group's individual differences records, person by person.
 void PRDAT(BlockRun& run) {
   using numeric::writeIndividualDifferencesRecords;
   const Problem& problem = run.problem;

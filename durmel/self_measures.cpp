@@ -14,6 +14,7 @@ float pooled(const Constants& k, float value1, float value2) {
 
 }  // namespace
 
+// Self means of each subgroup and of both, added to the pooled self means.
 void formSelfMeans(const Problem& problem, const Constants& k, const GroupTables& group,
                    SelfPersonalityGroup& r, SummaryTables& summary) {
   const int N1 = problem.SubgroupSize1;
@@ -38,6 +39,7 @@ void formSelfMeans(const Problem& problem, const Constants& k, const GroupTables
   }
 }
 
+// The first group's decision which dyadic variables have self data.
 bool testSelfData(Problem& problem, const SelfPersonalityGroup& r, SummaryTables& summary,
                   numeric::RecordWriter& out) {
   bool any = false;
@@ -59,6 +61,7 @@ bool testSelfData(Problem& problem, const SelfPersonalityGroup& r, SummaryTables
   return any;
 }
 
+// Self-by-self covariances of each subgroup.
 void formSelfCovariances(const Problem& problem, const Constants& k, const GroupTables& group,
                          SelfPersonalityGroup& r, SummaryTables& summary) {
   const int V = problem.DyadicVariableCount;
@@ -83,6 +86,7 @@ void formSelfCovariances(const Problem& problem, const Constants& k, const Group
     }
 }
 
+// Personality means and covariances, with each other and with the effects.
 void formPersonality(const Problem& problem, const Constants& k, const GroupTables& group,
                      SelfPersonalityGroup& r, SummaryTables& summary) {
   const int V = problem.DyadicVariableCount;
@@ -164,6 +168,7 @@ void formPersonality(const Problem& problem, const Constants& k, const GroupTabl
   }
 }
 
+// Covariances of the self measures with the actor and partner effects.
 void formSelfEffects(const Problem& problem, const Constants& k, const GroupTables& group,
                      SelfPersonalityGroup& r, SummaryTables& summary) {
   const int V = problem.DyadicVariableCount;

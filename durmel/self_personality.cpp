@@ -157,6 +157,7 @@ void reportPersonalityMeans(BlockRun& run, const SelfPersonalityGroup& r) {
 
 }  // namespace
 
+// The group's self and personality analysis, its report and its share of the summary.
 void PS(BlockRun& run) {
   Problem& problem = run.problem;
   auto results = std::make_unique<SelfPersonalityGroup>();

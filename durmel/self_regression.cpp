@@ -13,6 +13,7 @@ constexpr float kLargeVariance = 1.0e9f;
 
 }  // namespace
 
+// Regression weights of the self measures and the residual self matrix.
 void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20& SS,
            const Matrix20& VA, const Matrix20& VP, const Matrix20& CAP,
            const numeric::Text<8>& subgroupName, int direction) {

@@ -54,6 +54,7 @@ void selfDyadicTest(BlockRun& run) {
 
 }  // namespace
 
+// The pooled self means, their construct means and the self-dyadic test.
 void summarySelfMeans(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
@@ -84,6 +85,7 @@ void summarySelfMeans(BlockRun& run) {
   if (p.GroupCount > 1) selfDyadicTest(run);
 }
 
+// The pooled personality means.
 void summaryPersonalityMeans(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
@@ -204,6 +206,8 @@ void reportSelf(BlockRun& run, const SubgroupMatrices& m, const SubgroupTests& t
 
 }  // namespace
 
+// The t tests of the self and personality correlations, the self marks and the
+// summary's self and personality matrices.
 void summarySelfAndPersonality(BlockRun& run) {
   const Problem& p = run.problem;
   const Constants& c = run.constants;

@@ -5,6 +5,7 @@
 
 namespace numeric {
 
+// One kind of values of one person, six to a record.
 void writeIndividualDifferencesRecords(RecordWriter& file, int group, int person,
                                        int& recordNumber, const char* kind, const float* values,
                                        int count) {

@@ -209,6 +209,23 @@ TEST(DataReading, PerRowColumnOrdersAreEchoedAsRead) {
   EXPECT_NE(findRun(out, row1, group2), std::string::npos);
 }
 
+// Group 1's per-row column orders serve group 2 as they were read: the second
+// group inverts them afresh and prints the same raw data.
+TEST(DataReading, KeptPerRowOrdersServeLaterGroupsAsRead) {
+  for (int pattern : {1, 3}) {
+    SCOPED_TRACE(pattern);
+    BlockStudy s = reordered(pattern, 6);
+    s.groups = 3;
+    s.sameReorder = 1;
+    EngineRun run = runStudy(s);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const Lines out = run.lines("study.out");
+    const std::size_t group3 = findRun(out, {"                     GROUP BEING PROCESSED:     3"});
+    EXPECT_NE(findRun(out, s.rawDataPrint(), group3), std::string::npos) << joined(out);
+    EXPECT_FALSE(hasLine(out, "      DATA STILL REMAIN AT THE END OF DATA FILE"));
+  }
+}
+
 TEST(DataReading, DropsRenumberTheKeptPersons) {
   BlockStudy s;
   s.N1 = 3;

@@ -12,6 +12,7 @@
 #include "durmel/block_run.h"
 #include "durmel/estimation.h"
 #include "durmel/group_estimation.h"
+#include "durmel/problem_setup.h"
 #include "durmel/summary.h"
 #include "durmel/variance_report.h"
 #include "in_process.h"
@@ -19,41 +20,6 @@
 namespace {
 
 using namespace durmel_test;
-
-// The constants and the inverse coefficient matrix of the sizes, as the problem
-// set-up forms them (the inverse in its closed form: -1/N in the eight cells).
-void setConstants(const durmel::Problem& p, durmel::Constants& c) {
-  const int N1 = p.SubgroupSize1;
-  const int N2 = p.SubgroupSize2;
-  c.N = N1 + N2;
-  c.N1Plus1 = N1 + 1;
-  c.FN = float(c.N);
-  c.FN1 = float(N1);
-  c.FN2 = float(N2);
-  c.FN1Less1 = c.FN1 - 1.0f;
-  c.FN2Less1 = c.FN2 - 1.0f;
-  c.RelationshipDivisor = c.FN1 * c.FN2 - c.FN + 1.0f;
-  c.H1 = c.H2 = (c.FN1 + c.FN2) / 2.0f;
-  if (p.DesignType != 0) {
-    c.H1 = c.FN1;
-    c.H2 = c.FN2;
-  }
-  c.PairCount = c.FN1 * 2.0f * c.FN2;
-  if (p.DesignType == 2) c.PairCount /= 2.0f;
-  c.PooledDf = c.FN1Less1 + c.FN2Less1;
-  c.Cinv.fill(0.0f);
-  for (int k = 1; k <= 12; ++k) c.Cinv(k, k) = 1.0f;
-  const float r1 = 1.0f / c.FN1;
-  const float r2 = 1.0f / c.FN2;
-  c.Cinv(1, 3) = -r2;
-  c.Cinv(2, 3) = -r1;
-  c.Cinv(4, 6) = -r1;
-  c.Cinv(5, 6) = -r2;
-  c.Cinv(7, 11) = -r2;
-  c.Cinv(10, 11) = -r1;
-  c.Cinv(8, 12) = -r2;
-  c.Cinv(9, 12) = -r1;
-}
 
 // Reads a study of tools/block_reference.py, estimates its groups one by one and
 // writes the summary, returning the report lines.
@@ -82,7 +48,8 @@ std::vector<std::string> runStudy(const std::string& name) {
   const int N2 = p.SubgroupSize2;
   return runStage("", [&](durmel::Units& units) {
            auto run = std::make_unique<durmel::BlockRun>(p, units);
-           setConstants(p, run->constants);
+           durmel::CN(run->constants, p.SubgroupSize1, p.SubgroupSize2, p.DesignType);
+           durmel::CPMA(run->constants, run->constants.FN1, run->constants.FN2, units);
            for (int v = 1; v <= p.DyadicVariableCount; ++v) {
              run->summary.PartitionTotal(v) = 1.0f;
              run->summary.PartitionTotal(v + 20) = 1.0f;
@@ -119,7 +86,7 @@ TEST_P(StudyReport, GroupAndSummaryLinesAsDerived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, StudyReport,
-                         ::testing::Values("symmetric", "asymmetric", "halfblock"));
+                         ::testing::Values("symmetric", "asymmetric", "halfblock", "pairs"));
 
 }  // namespace
 

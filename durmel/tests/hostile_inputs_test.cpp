@@ -37,6 +37,13 @@ std::vector<Case> cases() {
       {"the report on /dev/full",
        [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy.dat\n/dev/full\nstudy.ind\n"); },
        2, "/dev/full: cannot be written: No space left on device\n"},
+      {"the individual differences file on /dev/full",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy.dat\nstudy.out\n/dev/full\n"); },
+       2, "/dev/full: cannot be written: No space left on device\n"},
+      {"NaN for a missing score",
+       [](const EngineDir& d) { d.write("study.dat", "NaN" + d.read("study.dat").substr(3)); }, 2,
+       "study.dat, record 1, columns 1-3 \"NaN\": not a finite number, item 1, edit descriptor "
+       "8F3.0 at position 2 of format \"(8F3.0," + std::string(73, ' ') + "4F3.0)\"\n"},
       {"a FIFO as the data file",
        [](const EngineDir& d) { ::mkfifo((d / "fifo.dat").c_str(), 0600); d.write("QJD.IST", "study.set\nfifo.dat\nstudy.out\nstudy.ind\n"); },
        1, "      DATA FILE CANNOT BE READ: fifo.dat (Not a regular file)"},

@@ -67,6 +67,9 @@ std::vector<Case> cases() {
          d.write("QJ.IST", "study.set\nstudy.dat\nr.out\n/dev/full\n");
        },
        2, "/dev/full: cannot be written: No space left on device\n"},
+      {"the report in a folder that does not exist",
+       [](const EngineDir& d) { d.write("QJ.IST", "study.set\nstudy.dat\nnodir/r.out\n"); }, 1,
+       "      OUTPUT FILE CANNOT BE WRITTEN: nodir/r.out (No such file or directory)"},
       {"a FIFO as the data file",
        [](const EngineDir& d) { ::mkfifo((d / "fifo.dat").c_str(), 0600); d.write("QJ.IST", "study.set\nfifo.dat\nr.out\n"); },
        1, "      DATA FILE CANNOT BE READ: fifo.dat (Not a regular file)"},

@@ -416,6 +416,7 @@ STUDIES = [
     (Study("symmetric", 0, 4, 5, 2, 3, 1, 11, (1.0, 0.6, 0.8, 0.5, 0.4)), None),
     (Study("asymmetric", 1, 4, 6, 2, 5, 1, 101, (0.9, 0.3, 1.2, 0.9, 0.3)), shows_warning),
     (Study("halfblock", 2, 3, 4, 1, 1, 1, 7, (1.0, 0.7, 0.6, 0.0, 0.0)), None),
+    (Study("pairs", 0, 2, 2, 1, 4, 1, 3, (1.0, 0.8, 0.7, 0.3, 0.2)), None),
 ]
 
 if __name__ == "__main__":
