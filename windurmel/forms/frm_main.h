@@ -109,6 +109,8 @@ class TFrm1 : public MainFormBase {
  protected:
   void ResetForm() override;
   std::vector<std::string> BuildSetFile() override;
+  void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
+                        bool& individualDifferences) const override;
   void ApplySetFile(const std::string& fileName, const BlockSetFile& file);
 
  private:

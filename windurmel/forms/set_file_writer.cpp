@@ -41,6 +41,14 @@ void appendFormat(std::vector<std::string>& records, const std::string& text, in
 
 }  // namespace
 
+// The block problem record asks for construct results with output option 4
+// (column 12) and for individual differences with effect estimates (column 23).
+void TFrm1::ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
+                             bool& individualDifferences) const {
+  constructResults = problemRecord.size() >= 12 && problemRecord[11] == '4';
+  individualDifferences = problemRecord.size() >= 23 && problemRecord[22] >= '1' && problemRecord[22] <= '9';
+}
+
 std::vector<std::string> TFrm1::BuildSetFile() {
   std::vector<std::string> records;
   const int n1 = number(TxtNumSubGroup1, "the size of subgroup 1");
