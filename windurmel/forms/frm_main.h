@@ -86,6 +86,7 @@ class TFrm1 : public MainFormBase {
   // --- Handlers ---
   void ChkDropSubClick();
   void UpdateDropped();
+  void SubgroupSizeChange();
   void CmdDropClick();
   void ChkSecFmtChange();
   void InputOptChange();

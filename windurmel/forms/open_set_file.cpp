@@ -68,7 +68,6 @@ void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
   MemoReorder.setLines(s.reorderLines);
 
   ChkDropSub.setChecked(s.drops);
-  ChkDropSubClick();
   for (int subject : s.droppedSubjects) DropList.push_back({0, subject});
   UpdateDropped();
 
