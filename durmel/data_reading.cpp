@@ -43,6 +43,7 @@ class GroupReader {
   }
 
  private:
+  // Subgroup membership by person number.
   bool firstSubgroup(int person) const { return person <= N1_; }
   bool sameSubgroup(int a, int b) const { return firstSubgroup(a) == firstSubgroup(b); }
   // The partner's number within its own subgroup.
@@ -52,9 +53,12 @@ class GroupReader {
     if (p_.InputPattern >= 4) return N_;
     return firstSubgroup(r) ? N_ - N1_ : N1_;
   }
+  // The value as stored: LimitSum less it for a reversed variable.
   float scored(int v, float x) const {
     return p_.ReverseFlag(v) == 1 ? p_.LimitSum - x : x;
   }
+  // Self values are kept while the self analysis is on; the data file holds them
+  // as the problem record says (Constants::SelfValuesInData).
   bool storeSelf() const { return p_.SelfMeasureOption == 1; }
 
   // Row f's column order: its record echoed as read, then inverted on a copy.

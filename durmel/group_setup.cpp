@@ -1,5 +1,6 @@
 #include "durmel/group_setup.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>

@@ -64,4 +64,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "      VAR1      VAR2      VAR3", " 1 1 2", " 1 2 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A multivariate summary of an asymmetric study with two constructs and correlated
+// errors, from its set and data files: the report ends with the summary lines the
+// reference derives.
+TEST(ConstructSummaryRun, AsymmetricStudyWithCorrelatedErrors) {
+  std::string title = "BLOCK STUDY ASYMMETRIC";
+  title.resize(64, ' ');
+  const std::string set = title + "MOTHERS CHILDREN\n" + " 4 5 4  8122        2     \n" +
+                          "      VAR1      VAR2      VAR3      VAR4\n 1 1 2 2\n 1 2 1 2\n" +
+                          "    CONST1    CONST2\n(10F6.1)\n";
+  const EngineRun run = runDurmel({{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
+                                   {"study.set", set},
+                                   {"study.dat", fixture("constructs/asymmetric.dat")}});
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const std::vector<std::string> report = run.lines("study.out");
+  const std::vector<std::string> expected = splitLines(fixture("constructs/asymmetric.expected"));
+  ASSERT_GE(report.size(), expected.size());
+  const std::size_t first = report.size() - expected.size();
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    EXPECT_EQ(report[first + k], expected[k]) << "line " << first + k + 1;
+  EXPECT_EQ(report[first - 1], "                     GROUP BEING PROCESSED:     8");
+}
+
 }  // namespace

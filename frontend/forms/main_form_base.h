@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/controls/controls.h"
+#include "frontend/forms/setup_records_reader.h"
 
 namespace winkestav {
 
@@ -309,6 +310,13 @@ class MainFormBase : public ctl::Form {
   // The front end's set file as records, every value checked; throws
   // SaveRefused for a value that cannot be written.
   virtual std::vector<std::string> BuildSetFile() = 0;
+  // True when the study reverse scores a variable: the reverse variable record follows.
+  bool ReverseScoring() const;
+  // Appends the names, construct and reverse variable records; throws SaveRefused.
+  void AppendSetupRecords(std::vector<std::string>& records);
+  // Puts what a file's names, construct and reverse variable records hold into
+  // the lists and the record edits, and the personality read order into its buttons.
+  void ApplySetupRecords(const SetupRecords& records);
   // The save question; Exit offers Yes and No only.
   ctl::Answer AskSaveQuestion(bool withCancel);
   // Asks the save question (Yes, No, Cancel) about unsaved changes. True when the

@@ -144,8 +144,6 @@ class TFrm1 : public MainFormBase {
   void ShowFormatsOf(int g);
   // The digit of the checked member of a radio group.
   static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
-  // The size of group g (1-based): its own size or the common one.
-  int GroupSizeOf(int g) const;
   // The drop subjects records, one digit per subject ("0" dropped, "1" kept):
   // one for all groups (same for each group) or one per group; empty for none.
   std::vector<std::string> DropRecords(bool sameForEachGroup) const;

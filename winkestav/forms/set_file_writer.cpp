@@ -13,7 +13,16 @@ namespace winkestav {
 namespace {
 constexpr int kSizesPerRecord = 27;
 
+// A yes/no field: "1" or "0".
 std::string flag(bool on) { return on ? "1" : "0"; }
+
+// The dropped subjects of one group's entries (0: every group) within its first size subjects.
+std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int size) {
+  std::set<int> subjects;
+  for (const DroppedSubject& d : drops)
+    if (d.group == group && d.subject >= 1 && d.subject <= size) subjects.insert(d.subject);
+  return subjects;
+}
 }  // namespace
 
 char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
@@ -25,26 +34,11 @@ char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
   throw SaveRefused("internal error: an option group has no checked member");
 }
 
-int TFrm1::GroupSizeOf(int g) const {
-  if (!ChkVarGrpSize.Checked()) return CommonGrpSize;
-  if (!GrpSizes || g > static_cast<int>(GrpSizes->size()))
-    throw SaveRefused("internal error: the size of group " + std::to_string(g) + " is not known");
-  return (*GrpSizes)[g - 1];
-}
-
-// Drops of the entries of one group (0: every group) within its first size subjects.
-static std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int size) {
-  std::set<int> subjects;
-  for (const DroppedSubject& d : drops)
-    if (d.group == group && d.subject >= 1 && d.subject <= size) subjects.insert(d.subject);
-  return subjects;
-}
-
 int TFrm1::DroppedSubjectCount(bool sameForEachGroup) const {
   if (!ChkDropSub.Checked()) return 0;
   if (sameForEachGroup) return static_cast<int>(droppedOf(DropList, 0, CommonGrpSize).size()) * NumGroups;
   int count = 0;
-  for (int g = 1; g <= NumGroups; ++g) count += static_cast<int>(droppedOf(DropList, g, GroupSizeOf(g)).size());
+  for (int g = 1; g <= NumGroups; ++g) count += static_cast<int>(droppedOf(DropList, g, GroupSize(g)).size());
   return count;
 }
 
@@ -59,7 +53,7 @@ std::vector<std::string> TFrm1::DropRecords(bool sameForEachGroup) const {
   if (sameForEachGroup) {
     records.push_back(record(0, CommonGrpSize));
   } else {
-    for (int g = 1; g <= NumGroups; ++g) records.push_back(record(g, GroupSizeOf(g)));
+    for (int g = 1; g <= NumGroups; ++g) records.push_back(record(g, GroupSize(g)));
   }
   return records;
 }
@@ -81,6 +75,8 @@ void TFrm1::ResultFilesAsked(const std::string& problemRecord, bool& constructRe
 
 std::vector<std::string> TFrm1::BuildSetFile() {
   std::vector<std::string> records;
+  if (ChkVarGrpSize.Checked() && (!GrpSizes || static_cast<int>(GrpSizes->size()) < NumGroups))
+    throw SaveRefused("internal error: the sizes of the groups are not all known");
   const int dyadicCount = CmbDyVar.Count();
   const int personalityCount = CmbPerVar.Count();
   const int constructCount = CmbConst.Count();
@@ -150,7 +146,7 @@ std::vector<std::string> TFrm1::BuildSetFile() {
   if (ChkVarGrpSize.Checked()) {
     std::string record;
     for (int g = 1; g <= NumGroups; ++g) {
-      record += RightJustified(GroupSizeOf(g), 2, "the size of group " + std::to_string(g));
+      record += RightJustified(GroupSize(g), 2, "the size of group " + std::to_string(g));
       if (g % kSizesPerRecord == 0 || g == NumGroups) {
         records.push_back(record);
         record.clear();

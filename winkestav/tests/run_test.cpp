@@ -148,6 +148,17 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
        "Enter the name of the data file on the File Names page before running Kestav."},
       {"line end in a name", [](RunTest& t) { t.names("s.set", "d.dat\nx.set", "o.out"); },
        "The name of the data file holds a control character; Kestav cannot be run with it."},
+      {"line end in the set file's name of a changed study", [](RunTest& t) {
+         t.names("s.set\nx", "d.dat", "o.out");
+         t.form.TxtProgTitle.userEdit("not saved under that name");
+       },
+       "The name of the set file holds a control character; Kestav cannot be run with it."},
+      {"no name for the individual differences file that the set file asks for", [](RunTest& t) {
+         std::ofstream(t.dir / "s.set") << "TITLE\n 4 1  1010  0000 005000000\n";
+         t.names("s.set", "d.dat", "o.out");
+         t.form.TxtIndDif.Clear();
+       },
+       "Enter the name of the individual differences file on the File Names page before running Kestav."},
       {"save refused", [](RunTest& t) {
          t.names("s.set", "d.dat", "o.out");
          t.form.TxtProgTitle.userEdit("refused");
@@ -174,6 +185,7 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
     EXPECT_FALSE(fs::exists(dir / "qj.ist"));
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(dialogs.scriptUsedUp());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "only s.set and fake";
   }
 }
 
@@ -242,6 +254,22 @@ TEST_F(RunTest, AFatalReportOfKestavIsShownWithTheConsole) {
   ASSERT_EQ(shown.size(), 1u);
   std::string report = ReadWhole(shown[0]);
   EXPECT_NE(report.find("FATAL ERROR ENCOUNTERED"), std::string::npos);
+}
+
+
+TEST_F(RunTest, AnEngineThatWritesMuchOnItsConsoleNeverBlocksAndItsEndIsShown) {
+  // Far more than a pipe holds; the run would hang if the console were not read as it comes.
+  fakeEngine("i=0; while [ $i -lt 2000 ]; do echo \"line $i of the console, written to fill the pipe\"; "
+             "i=$((i+1)); done; exit 3");
+  std::ofstream(dir / "s.set") << "TITLE\n 4 1  1010  0000 000000000\n";
+  names("s.set", "d.dat", "o.out");
+  form.Modified = false;
+  form.ExecuteWinKestav1.userClick();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  const std::string& message = dialogs.boxes[0].text;
+  EXPECT_EQ(message.rfind("Kestav ended with exit status 3. It wrote no report.\n\nIts console output:\n...\n", 0), 0u);
+  EXPECT_NE(message.find("line 1999 of the console, written to fill the pipe"), std::string::npos);
+  EXPECT_EQ(message.find("line 0 of"), std::string::npos);
 }
 
 }  // namespace

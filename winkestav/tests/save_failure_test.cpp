@@ -128,5 +128,21 @@ TEST_F(WriterTest, ASaveReplacesTheOldFileKeepingItsPermissions) {
   EXPECT_FALSE(form.Modified);
 }
 
+
+TEST_F(WriterTest, CorrelatedErrorsThatFailTheirCheckRefuseTheSaveAndKeepTheStudyChanged) {
+  const auto file = dir / "study.set";
+  { std::ofstream(file, std::ios::binary) << "old contents\n"; }
+  form.TxtSetFile.setText(file.string());
+  form.TxtProgTitle.userEdit("A study");
+  form.verifyResults = {false};
+  form.FileSaveItem.userClick();
+  EXPECT_EQ(ReadWhole(file), "old contents\n");
+  EXPECT_TRUE(form.Modified);
+  dialogs.answer(ctl::Answer::Cancel);
+  form.FileNewItem.userClick();
+  EXPECT_EQ(dialogs.boxes.back().text, "Changes have been made, do you want to save it?");
+  EXPECT_EQ(form.TxtProgTitle.Text(), "A study");
+}
+
 }  // namespace
 }  // namespace winkestav::testing

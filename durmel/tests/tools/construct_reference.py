@@ -472,6 +472,8 @@ if __name__ == "__main__":
         lines = br.build(study)
         br.write(os.path.join(OUT, study.name + ".scores"), study.scores_file())
         br.write(os.path.join(OUT, study.name + ".expected"), lines)
+        if study.name == "asymmetric":  # also run whole, from a data file
+            br.write(os.path.join(OUT, study.name + ".dat"), study.data_file())
         print(study.name, "seed", study.seed)
     for study in RECORDS:
         lines = build_records(study)
