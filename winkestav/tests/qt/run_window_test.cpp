@@ -52,9 +52,12 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
   program.Frm1.Modified = false;
   bool disabledWhileRunning = false;
   auto running = program.Frm1.EngineRunning;
+  bool closeRefusedWhileRunning = false;
   program.Frm1.EngineRunning = [&](bool on) {
     running(on);
-    if (on) disabledWhileRunning = !program.mainWindow->isEnabled();
+    if (!on) return;
+    disabledWhileRunning = !program.mainWindow->isEnabled();
+    closeRefusedWhileRunning = !program.mainWindow->close() && program.mainWindow->isVisible();
   };
   program.Frm1.PageControl1.userSelectPage(6);
   auto* run = program.mainWindow->findChild<QPushButton*>("GenInstr");
@@ -63,6 +66,8 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
   QTest::mouseClick(run, Qt::LeftButton);
 
   EXPECT_TRUE(disabledWhileRunning);
+  EXPECT_TRUE(closeRefusedWhileRunning);
+  EXPECT_FALSE(program.Frm1.closed());
   EXPECT_TRUE(program.mainWindow->isEnabled());
   ViewerWindow* viewer = program.viewers.window(QString::fromStdString((fs::canonical(dir) / "study.out").string()));
   ASSERT_NE(viewer, nullptr);
