@@ -72,26 +72,6 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
   Modified = false;
 }
 
-int TFrm1::WholeNumber(const ctl::Edit& edit) {
-  const std::string& text = edit.Text();
-  try {
-    std::size_t used = 0;
-    int n = std::stoi(text, &used);
-    if (used == text.size()) return n;
-  } catch (const std::exception&) {
-  }
-  throw std::invalid_argument("'" + text + "' is not a valid integer value");
-}
-
-char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
-  char digit = '0';
-  for (const ctl::RadioButton* radio : group) {
-    if (radio->Checked()) return digit;
-    ++digit;
-  }
-  throw winkestav::SaveRefused("internal error: an option group has no checked member");
-}
-
 int TFrm1::ReorderPattern() const {
   return CheckedDigit({&RadRePat0, &RadRePat1, &RadRePat2, &RadRePat3, &RadRePat4, &RadRePat5, &RadRePat6}) - '0';
 }
@@ -231,18 +211,7 @@ void TFrm1::InputOptChange() {
 }
 
 // The optional file names follow the output and effect options.
-void TFrm1::CheckOptFiles() {
-  bool covariances = RadOut4.Checked();
-  TxtCoVar.setEnabled(covariances);
-  LblCoVar.setEnabled(covariances);
-  CmdCoVar.setEnabled(covariances);
-  bool differences = RadAP1.Checked() || RadAP2.Checked();
-  TxtIndDif.setEnabled(differences);
-  LblIndDif.setEnabled(differences);
-  CmdIndDif.setEnabled(differences);
-  FileNameChangeCallback();
-  ChangeCallback();
-}
+void TFrm1::CheckOptFiles() { ShowResultFileNames(RadOut4.Checked(), RadAP1.Checked() || RadAP2.Checked()); }
 
 // Run needs the set, data and output files; the optional names do not count.
 void TFrm1::FileNameChangeCallback() {

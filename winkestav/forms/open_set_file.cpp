@@ -9,24 +9,12 @@ namespace winkestav {
 
 // Reads and checks the whole file, then replaces the study with it.
 bool TFrm1::OpenSetFile(const std::string& fileName) {
-  std::vector<std::string> lines;
-  std::string reason;
-  if (!ReadSetFileLines(fileName, lines, reason)) {
-    ShowMessage("Cannot read " + fileName + ": " + reason);
-    return false;
-  }
   RoundRobinSetFile file;
-  try {
-    file = ParseRoundRobinSetFile(lines);
-  } catch (const SetFileFault& fault) {
-    ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
-    return false;
-  }
+  if (!ParseSetFile(fileName, ParseRoundRobinSetFile, file)) return false;
   ApplySetFile(fileName, file);
   return true;
 }
 
-// The read file into the form, in the order of the set file's records.
 void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s) {
   // A new study first; Open has settled the old one's changes.
   PageControl1.setActivePageIndex(0);

@@ -25,15 +25,6 @@ std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int
 }
 }  // namespace
 
-char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
-  char digit = '0';
-  for (const ctl::RadioButton* radio : group) {
-    if (radio->Checked()) return digit;
-    ++digit;
-  }
-  throw SaveRefused("internal error: an option group has no checked member");
-}
-
 int TFrm1::DroppedSubjectCount(bool sameForEachGroup) const {
   if (!ChkDropSub.Checked()) return 0;
   if (sameForEachGroup) return static_cast<int>(droppedOf(DropList, 0, CommonGrpSize).size()) * NumGroups;
