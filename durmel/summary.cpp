@@ -5,10 +5,10 @@
 #include "durmel/construct_partitioning.h"
 #include "durmel/pooling.h"
 #include "durmel/self_personality.h"
+#include "durmel/settings.h"
 #include "durmel/variance_report.h"
 #include "engine/report_tables.h"
 #include "numeric/significance.h"
-#include "durmel/settings.h"
 
 namespace durmel {
 

@@ -4,6 +4,7 @@
 // derives its TFrm1 from it and supplies its own reset, writer and reader.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,32 @@ class MainFormBase : public ctl::Form {
   // Which optional result files the set file's problem record asks for.
   virtual void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
                                 bool& individualDifferences) const = 0;
+  // The whole number in an edit; the class library's conversion error otherwise.
+  static int WholeNumber(const ctl::Edit& edit);
+  // The digit of the checked member of a radio group, '0' for the first.
+  static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
+  // Enables the result file names that the output and effect options ask for,
+  // then applies the Run rule and marks the study changed.
+  void ShowResultFileNames(bool covariances, bool differences);
+  virtual void FileNameChangeCallback() = 0;
+  // The lines of a set file parsed whole by parse; false, after the message
+  // "Cannot read <file>[, line n]: <what>", when it cannot be read or parsed.
+  template <typename Parsed>
+  bool ParseSetFile(const std::string& fileName, Parsed (*parse)(const std::vector<std::string>&), Parsed& out) {
+    std::vector<std::string> lines;
+    std::string reason;
+    if (!ReadSetFileLines(fileName, lines, reason)) {
+      ShowMessage("Cannot read " + fileName + ": " + reason);
+      return false;
+    }
+    try {
+      out = parse(lines);
+    } catch (const SetFileFault& fault) {
+      ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
+      return false;
+    }
+    return true;
+  }
   // Shows an OK box with the application's own caption.
   void ShowMessage(const std::string& text);
   void Warning(const std::string& text);

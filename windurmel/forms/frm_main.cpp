@@ -35,10 +35,17 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
   Label15.setFocusControl(&TxtNameSubGroup2);
   LblNumReor.setFocusControl(&MemoReorder);
 
-  // Only the title and the self measures mark the study changed by themselves;
-  // the handlers below mark it where a choice of theirs changes the set file.
-  TxtProgTitle.OnChange = [this] { ChangeCallback(); };
-  ChkSelfM.OnClick = [this] { ChangeCallback(); };
+  // Every value the set file holds marks the study changed, so that none is lost
+  // unasked; the handlers below mark it where a choice of theirs changes the file.
+  for (ctl::Edit* edit : {&TxtProgTitle, &TxtNameSubGroup1, &TxtNameSubGroup2, &TxtGroupFortran, &TxtGroup2Fortran})
+    edit->OnChange = [this] { ChangeCallback(); };
+  for (ctl::CheckBox* box : {&ChkSelfM, &ChkTechOut, &ChkRawData}) box->OnClick = [this] { ChangeCallback(); };
+  // The subject list always covers the subgroups as they are now.
+  for (ctl::Edit* edit : {&TxtNumSubGroup1, &TxtNumSubGroup2})
+    edit->OnChange = [this] {
+      ChangeCallback();
+      SubgroupSizeChange();
+    };
   ChkDropSub.OnClick = [this] { ChkDropSubClick(); };
   CmdDrop.OnClick = [this] { CmdDropClick(); };
   ChkSecFmt.OnClick = [this] { ChkSecFmtChange(); };
@@ -54,32 +61,15 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
                                   &RadReNewSame0, &RadReNewSame1})
     radio->OnClick = [this] { CheckReorder(); };
   TxtNumGroups.OnChange = [this] { CheckReorder(); };
-  MemoReorder.OnChange = [this] { MemoOnChange(); };
+  MemoReorder.OnChange = [this] {
+    ChangeCallback();
+    MemoOnChange();
+  };
 
   GrpSize = 3;
   DyVarList.clear();
   DropList.clear();
   Modified = false;
-}
-
-int TFrm1::WholeNumber(const ctl::Edit& edit) {
-  const std::string& text = edit.Text();
-  try {
-    std::size_t used = 0;
-    int n = std::stoi(text, &used);
-    if (used == text.size()) return n;
-  } catch (const std::exception&) {
-  }
-  throw std::invalid_argument("'" + text + "' is not a valid integer value");
-}
-
-char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
-  char digit = '0';
-  for (const ctl::RadioButton* radio : group) {
-    if (radio->Checked()) return digit;
-    ++digit;
-  }
-  throw winkestav::SaveRefused("internal error: an option group has no checked member");
 }
 
 int TFrm1::ReorderPattern() const {
@@ -178,6 +168,17 @@ void TFrm1::UpdateDropped() {
   }
 }
 
+// A subgroup size typed: the subject list follows once both sizes are numbers
+// (while a size is being typed or cleared the list is empty, without a message).
+void TFrm1::SubgroupSizeChange() {
+  if (!ChkDropSub.Checked()) return;
+  try {
+    UpdateDropped();
+  } catch (const std::invalid_argument&) {
+    CmbDrop.Clear();
+  }
+}
+
 // Drops the chosen person, or restores a dropped one.
 void TFrm1::CmdDropClick() {
   if (!ChkDropSub.Checked() || CmbDrop.ItemIndex() < 0) return;
@@ -191,6 +192,7 @@ void TFrm1::CmdDropClick() {
     DropList.push_back({0, s});
     CmbDrop.Replace(index, "Subject" + std::to_string(s) + " D");
   }
+  ChangeCallback();  // the drop subjects record changes
 }
 
 // The second format for subgroup 2 on or off.
@@ -209,18 +211,7 @@ void TFrm1::InputOptChange() {
 }
 
 // The optional file names follow the output and effect options.
-void TFrm1::CheckOptFiles() {
-  bool covariances = RadOut4.Checked();
-  TxtCoVar.setEnabled(covariances);
-  LblCoVar.setEnabled(covariances);
-  CmdCoVar.setEnabled(covariances);
-  bool differences = RadAP1.Checked() || RadAP2.Checked();
-  TxtIndDif.setEnabled(differences);
-  LblIndDif.setEnabled(differences);
-  CmdIndDif.setEnabled(differences);
-  FileNameChangeCallback();
-  ChangeCallback();
-}
+void TFrm1::CheckOptFiles() { ShowResultFileNames(RadOut4.Checked(), RadAP1.Checked() || RadAP2.Checked()); }
 
 // Run needs the set, data and output files; the optional names do not count.
 void TFrm1::FileNameChangeCallback() {

@@ -86,11 +86,12 @@ class TFrm1 : public MainFormBase {
   // --- Handlers ---
   void ChkDropSubClick();
   void UpdateDropped();
+  void SubgroupSizeChange();
   void CmdDropClick();
   void ChkSecFmtChange();
   void InputOptChange();
   void CheckOptFiles();
-  void FileNameChangeCallback();
+  void FileNameChangeCallback() override;
   void CheckDesignTypes();
   void CheckReorder();
   void MemoOnChange();
@@ -114,9 +115,6 @@ class TFrm1 : public MainFormBase {
   void ApplySetFile(const std::string& fileName, const BlockSetFile& file);
 
  private:
-  // The whole number in an edit; the class library's conversion error otherwise.
-  static int WholeNumber(const ctl::Edit& edit);
-  static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
   // The reorder pattern chosen, 0 to 6.
   int ReorderPattern() const;
 };

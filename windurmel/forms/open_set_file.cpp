@@ -8,19 +8,8 @@ namespace windurmel {
 using namespace winkestav;
 
 bool TFrm1::OpenSetFile(const std::string& fileName) {
-  std::vector<std::string> lines;
-  std::string reason;
-  if (!ReadSetFileLines(fileName, lines, reason)) {
-    ShowMessage("Cannot read " + fileName + ": " + reason);
-    return false;
-  }
   BlockSetFile file;
-  try {
-    file = ParseBlockSetFile(lines);
-  } catch (const SetFileFault& fault) {
-    ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
-    return false;
-  }
+  if (!ParseSetFile(fileName, ParseBlockSetFile, file)) return false;
   ApplySetFile(fileName, file);
   OpenedFromFile = true;
   return true;
@@ -68,7 +57,6 @@ void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
   MemoReorder.setLines(s.reorderLines);
 
   ChkDropSub.setChecked(s.drops);
-  ChkDropSubClick();
   for (int subject : s.droppedSubjects) DropList.push_back({0, subject});
   UpdateDropped();
 
