@@ -132,6 +132,42 @@ TEST_P(RunStudies, EnteredSavedAndRunInDurmelToItsSummary) {
   EXPECT_TRUE(viewer->text()->toPlainText().contains(study.summaryLine));
 }
 
+// The result files follow the saved set file: construct results with output option
+// 4, effect estimates with effect estimates 1 or 2; durmel writes both.
+TEST_F(RunStudies, TheResultFilesTheSavedStudyAsksForAreNamedInThePointerFileAndWritten) {
+  ScriptedProgram program;
+  TFrm1& f = program.Frm1;
+  f.Show();
+  f.FileNewItem.userClick();
+  kStudies[1].enter(f);
+  f.TxtConstruct.userEdit("BOTH");
+  f.CmdConstAdd.userClick();
+  f.CmbConst.userClick(0);
+  f.LstVars.userClick(0);
+  f.LstVars.userClick(1);
+  f.CmdVarsConstAdd.userClick();
+  ASSERT_EQ(f.ConRecInfo.Text(), "0101");
+  f.RadInpPat2.userClick();
+  f.RadOut4.userClick();
+  f.RadAP1.userClick();
+  f.TxtGroupFortran.userEdit("(10F6.1)");
+  fs::copy_file(fs::path(DURMEL_FIXTURES) / "estimation" / "asymmetric.dat", dir / "study.dat");
+  f.TxtSetFile.userEdit((dir / "study.set").string());
+  f.TxtDataFile.userEdit("study.dat");
+  f.TxtOutFile.userEdit("study.out");
+  f.TxtCoVar.userEdit("constructs.out");
+  f.TxtIndDif.userEdit("effects.out");
+  f.Done.userClick();
+  ASSERT_FALSE(f.Modified);
+  f.GenInstr.userClick();
+
+  EXPECT_EQ(contents(dir / "qjd.ist"), "study.set\nstudy.dat\nstudy.out\nconstructs.out\neffects.out\n");
+  EXPECT_NE(contents(dir / "study.out").find(kStudies[1].summaryLine), std::string::npos)
+      << contents(dir / "study.out");
+  EXPECT_FALSE(contents(dir / "constructs.out").empty());
+  EXPECT_FALSE(contents(dir / "effects.out").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Designs, RunStudies, ::testing::ValuesIn(kStudies),
                          [](const auto& info) { return std::string(info.param.name); });
 
