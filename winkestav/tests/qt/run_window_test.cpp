@@ -28,6 +28,7 @@ struct RunWindow : ::testing::Test {
   fs::path before = fs::current_path();
   fs::path dir;
   void SetUp() override {
+    ::unsetenv(kTextEditorVariable);  // the built-in viewer unless a test names an editor
     std::string pattern = (fs::temp_directory_path() / "winkestav-run-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
