@@ -153,7 +153,12 @@ void MainFormBase::GenInstrClick() {
 
 void MainFormBase::BtnRunClick(const RunPlan& plan) {
   const std::string& engine = texts_.engine;
-  const std::string program = EngineDirectory() + "/" + texts_.engineProgram;
+  // The engine starts in the set file's directory; a relative engine directory
+  // is taken against the front end's current directory before the start.
+  std::error_code ec;
+  fs::path engineDir = EngineDirectory();
+  if (engineDir.is_relative()) engineDir = fs::current_path(ec) / engineDir;
+  const std::string program = engineDir.string() + "/" + texts_.engineProgram;
   const FileStamp before = stampOf(plan.outputFile);
   if (EngineRunning) EngineRunning(true);
   EngineRun run = RunEngine(program, plan.directory, WhileEngineRuns);

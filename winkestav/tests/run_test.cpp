@@ -189,6 +189,26 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
   }
 }
 
+TEST_F(RunTest, AnEngineDirectoryGivenRelativeIsTakenAgainstWinKestavsDirectoryNotTheSetFiles) {
+  fakeEngine("echo report > o.out");
+  form.TxtExeDir.setText("fake");  // as a configuration line "ksvpath fake/kestav" leaves it
+  fs::create_directories(dir / "study");
+  std::ofstream(dir / "study" / "s.set") << "TITLE\n 4 1  1010  0000 000000000\n";
+  names("study/s.set", "study/d.dat", "study/o.out");
+  form.Modified = false;
+  form.ExecuteWinKestav1.userClick();
+  EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
+  EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "study" / "o.out").string()});
+
+  // A program that is not there is named in full, so that the user sees where it was looked for.
+  form.TxtExeDir.setText("nowhere");
+  dialogs.boxes.clear();
+  form.ExecuteWinKestav1.userClick();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Kestav could not be started: " + (fs::current_path() / "nowhere" / "kestav").string() +
+                                       ": No such file or directory. Set it under Path > Kestav Directory.");
+}
+
 TEST_F(RunTest, AnEngineThatFailsIsShownWithItsConsoleAndAnOldReportIsNotShownAsNew) {
   struct Case {
     const char* what;
