@@ -9,7 +9,7 @@
 # prints the best of 3 times of reading the data file alone through the record
 # facility, of the run without and with the jackknife, their ratios and each run's
 # peak memory. Goals: the run within 3 times the reading, the jackknife run within
-# 2 times the run, and below 16 MB.
+# 2 times the run, and below 16 MB. Then the largest block problem, by block_bench.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -66,3 +66,6 @@ printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s KB\
   "$trun" "$(echo "$trun / $tread" | bc -l)" "$mrun"
 printf 'run with jackknife       %6.2f s  %6.2f x the run (goal 2)   peak %s KB\n' \
   "$tjk" "$(echo "$tjk / $trun" | bc -l)" "$mjk"
+
+echo "largest block problem (999 groups of 25 + 25 persons, 20 variables, asymmetric):"
+bash "$here/block_bench.sh" "$build" | tail -3

@@ -6,6 +6,32 @@
 
 namespace durmel {
 
+namespace {
+
+// The construct means of the dyadic means DYADIC1 and, in an asymmetric block,
+// DYADIC2, under their heading and subgroup names; SECONDNAMES is the layout of
+// the second direction's name line, which differs between the group reports and
+// the summary.
+void reportConstructMeans(BlockRun& run, const Vector20& dyadic1, const Vector20& dyadic2,
+                          std::string_view secondNames) {
+  const Problem& p = run.problem;
+  const bool asymmetric = p.DesignType == kAsymmetricBlock;
+  const numeric::ConstructSetup setup = numeric::constructSetup(p);
+  numeric::RecordWriter& report = run.units.out;
+  Vector20 means;
+  numeric::constructMeans(setup, dyadic1, means);
+  report.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
+  if (p.DesignType != kSymmetricBlock)
+    report.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
+  numeric::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
+  if (!asymmetric) return;
+  numeric::constructMeans(setup, dyadic2, means);
+  report.write(secondNames, p.SubgroupName2, p.SubgroupName1);
+  numeric::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
+}
+
+}  // namespace
+
 // The group's construct means, to the report or the construct results file.
 void groupConstructMeans(BlockRun& run) {
   const Problem& p = run.problem;
@@ -13,47 +39,26 @@ void groupConstructMeans(BlockRun& run) {
   if (p.ConstructCount < 1 || !(out == 1 || out == 3 || out == 4)) return;
   const GroupTables& g = run.group;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
-  const numeric::ConstructSetup setup = numeric::constructSetup(p);
-  Vector20 first, second;
-  numeric::constructMeans(setup, asymmetric ? g.DirectionMeans1 : g.GroupMeans, first);
-  if (asymmetric) numeric::constructMeans(setup, g.DirectionMeans2, second);
-
-  if (out == 4) {
-    XYZ(run.units, first.data(), p.ConstructCount, 1, 0);
-    if (asymmetric) XYZ(run.units, second.data(), p.ConstructCount, 1, 1);
+  const Vector20& direction1 = asymmetric ? g.DirectionMeans1 : g.GroupMeans;
+  if (out != 4) {
+    reportConstructMeans(run, direction1, g.DirectionMeans2, "(/,/,15X,A8,' WITH ',A8)");
     return;
   }
-  numeric::RecordWriter& report = run.units.out;
-  report.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
-  if (p.DesignType != kSymmetricBlock)
-    report.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
-  numeric::TED2(report, first.data(), p.ConstructNames.data(), p.ConstructCount);
-  if (asymmetric) {
-    report.write("(/,/,15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
-    numeric::TED2(report, second.data(), p.ConstructNames.data(), p.ConstructCount);
-  }
+  const numeric::ConstructSetup setup = numeric::constructSetup(p);
+  Vector20 means;
+  numeric::constructMeans(setup, direction1, means);
+  XYZ(run.units, means.data(), p.ConstructCount, 1, 0);
+  if (!asymmetric) return;
+  numeric::constructMeans(setup, g.DirectionMeans2, means);
+  XYZ(run.units, means.data(), p.ConstructCount, 1, 1);
 }
 
 // The construct means of the pooled dyadic means.
 void summaryConstructMeans(BlockRun& run) {
-  const Problem& p = run.problem;
-  if (p.ConstructCount < 1) return;
+  if (run.problem.ConstructCount < 1) return;
   const SummaryTables& s = run.summary;
-  const bool asymmetric = p.DesignType == kAsymmetricBlock;
-  const numeric::ConstructSetup setup = numeric::constructSetup(p);
-  Vector20 first, second;
-  numeric::constructMeans(setup, s.PooledDyadicMeans1, first);
-
-  numeric::RecordWriter& report = run.units.out;
-  report.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
-  if (p.DesignType != kSymmetricBlock)
-    report.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
-  numeric::TED2(report, first.data(), p.ConstructNames.data(), p.ConstructCount);
-  if (asymmetric) {
-    numeric::constructMeans(setup, s.PooledDyadicMeans2, second);
-    report.write("(/,15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
-    numeric::TED2(report, second.data(), p.ConstructNames.data(), p.ConstructCount);
-  }
+  reportConstructMeans(run, s.PooledDyadicMeans1, s.PooledDyadicMeans2,
+                       "(/,15X,A8,' WITH ',A8)");
 }
 
 }  // namespace durmel

@@ -100,37 +100,48 @@ void formRelationshipEffects(const Problem& p, const Constants& c, GroupTables& 
   }
 }
 
+// The relationship effects laid out by variable, so that the products of one
+// variable with all others run over adjacent values.
+void layOutByVariable(const Problem& p, const Constants& c, const GroupTables& g, RelationshipsByVariable& r) {
+  const int N1 = p.SubgroupSize1;
+  const int N2 = c.N - N1;
+  for (int i = 1; i <= N1; ++i)
+    for (int s = 1; s <= N2; ++s)
+      for (int v = 1; v <= p.DyadicVariableCount; ++v) {
+        r.e1[i - 1][s - 1][v - 1] = g.Relationship1(s, i, v);
+        r.e2[i - 1][s - 1][v - 1] = g.Relationship2(s, i, v);
+      }
+}
+
 // The relationship products S3, S6, S11 and S12 of the pairs (a, b), b = 1..a: each
 // term divided by (N1 - 1)(N2 - 1) before it is added, over the subgroup-1 persons
-// and within each over the subgroup-2 persons in ascending order.
-void relationshipProducts(const Problem& p, const Constants& c, const GroupTables& g, int a,
+// and within each over the subgroup-2 persons in ascending order. Each product of
+// a pair is a sum of its own in that order, so forming all b together changes no value.
+void relationshipProducts(const Problem& p, const Constants& c, const RelationshipsByVariable& r, int a,
                           float S3[], float S6[], float S11[], float S12[]) {
   const int N1 = p.SubgroupSize1;
   const int N2 = c.N - N1;
   const bool half = p.DesignType == kHalfBlock;
   const float dr = c.RelationshipDivisor;
-  for (int b = 1; b <= a; ++b) {
-    float s3 = 0.0f, s6 = 0.0f, s11 = 0.0f, s12 = 0.0f;
-    for (int i = 1; i <= N1; ++i) {
-      const float* e1a = &g.Relationship1(1, i, a);
-      const float* e1b = &g.Relationship1(1, i, b);
+  const int A = a - 1;
+  for (int b = 0; b <= A; ++b) S3[b] = S6[b] = S11[b] = S12[b] = 0.0f;
+  for (int i = 0; i < N1; ++i) {
+    for (int s = 0; s < N2; ++s) {
+      const float* e1 = r.e1[i][s];
+      const float* e2 = r.e2[i][s];
+      const float x1 = e1[A];
       if (half) {
-        for (int s = 0; s < N2; ++s) s3 += e1a[s] * e1b[s] / dr;
+        for (int b = 0; b <= A; ++b) S3[b] += x1 * e1[b] / dr;
         continue;
       }
-      const float* e2a = &g.Relationship2(1, i, a);
-      const float* e2b = &g.Relationship2(1, i, b);
-      for (int s = 0; s < N2; ++s) {
-        s3 += e1a[s] * e1b[s] / dr;
-        s6 += e2a[s] * e2b[s] / dr;
-        s11 += e1a[s] * e2b[s] / dr;
-        s12 += e2a[s] * e1b[s] / dr;
+      const float x2 = e2[A];
+      for (int b = 0; b <= A; ++b) {
+        S3[b] += x1 * e1[b] / dr;
+        S6[b] += x2 * e2[b] / dr;
+        S11[b] += x1 * e2[b] / dr;
+        S12[b] += x2 * e1[b] / dr;
       }
     }
-    S3[b - 1] = s3;
-    S6[b - 1] = s6;
-    S11[b - 1] = s11;
-    S12[b - 1] = s12;
   }
 }
 
@@ -239,9 +250,11 @@ void enterComponents(const Problem& p, const float C[12], int a, int b, GroupTab
 // variables, entered as they are formed.
 void formGroupMatrices(const Problem& p, const Constants& c, GroupTables& g, SummaryTables& s) {
   formRelationshipEffects(p, c, g);
+  RelationshipsByVariable byVariable;
+  layOutByVariable(p, c, g, byVariable);
   float S3[kMaxVariables], S6[kMaxVariables], S11[kMaxVariables], S12[kMaxVariables];
   for (int a = 1; a <= p.DyadicVariableCount; ++a) {
-    relationshipProducts(p, c, g, a, S3, S6, S11, S12);
+    relationshipProducts(p, c, byVariable, a, S3, S6, S11, S12);
     for (int b = 1; b <= a; ++b) {
       const float R[4] = {S3[b - 1], S6[b - 1], S11[b - 1], S12[b - 1]};
       float C[12];

@@ -17,9 +17,17 @@ void addPooledMeans(const Problem& p, const GroupTables& g, SummaryTables& s);
 void removeMeans(const Problem& p, const Constants& c, GroupTables& g);
 // The relationship effects of both directions, from the scores and the effects.
 void formRelationshipEffects(const Problem& p, const Constants& c, GroupTables& g);
+// The relationship effects of both directions with the variables fastest:
+// [rater of subgroup 1][partner slot][variable], 0-based.
+struct RelationshipsByVariable {
+  float e1[kMaxPersons][kMaxPersons][kMaxVariables];
+  float e2[kMaxPersons][kMaxPersons][kMaxVariables];
+};
+// Lays the group's relationship effects out by variable.
+void layOutByVariable(const Problem& p, const Constants& c, const GroupTables& g, RelationshipsByVariable& r);
 // The mean products of the relationship effects, S3, S6, S11 and S12, of the
 // pairs (a, b) for b = 1..a at once (their terms run over the pairs of persons).
-void relationshipProducts(const Problem& p, const Constants& c, const GroupTables& g, int a,
+void relationshipProducts(const Problem& p, const Constants& c, const RelationshipsByVariable& r, int a,
                           float S3[], float S6[], float S11[], float S12[]);
 // Components C1..C12 of the pair (a, b), b <= a, from the effects and the four
 // relationship products R = S3, S6, S11, S12 of the pair.

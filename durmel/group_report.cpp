@@ -1,6 +1,7 @@
 #include "durmel/group_report.h"
 
 #include "durmel/construct_matrices.h"
+#include "durmel/matrix_headings.h"
 #include "durmel/variance_report.h"
 #include "engine/report_tables.h"
 
@@ -80,32 +81,15 @@ void groupMatrixSequence(BlockRun& run, bool headings) {
   const bool symmetric = p.DesignType == kSymmetricBlock;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   const Matrix20 noT;
-  auto heading = [&](const char* format) {
-    if (headings) out.write(format);
-  };
-  auto name = [&](const numeric::Text<8>& n) {
-    if (headings) out.write("(15X,A8)", n);
-  };
-  auto names2 = [&](const char* format, const numeric::Text<8>& a, const numeric::Text<8>& b) {
-    if (headings) out.write(format, a, b);
-  };
   auto matrix = [&](const Matrix20& M, const Vector40& columns, const Vector40& rows, int kind,
                     int direction) {
+    if (headings) dyadicMatrixHeading(out, p, kind, direction);
     DROCO(run.reports, M, columns, rows, noT, names, names, NV, NV, 0, kind, direction);
   };
 
-  heading("(/,/,12X,'ACTOR BY ACTOR')");
-  if (!symmetric) name(p.SubgroupName1);
   matrix(g.direction1.AA, g.ActorVariances, g.ActorVariances, 1, 0);
-  heading("(/,/,12X,'PARTNER BY PARTNER')");
-  if (!symmetric) name(p.SubgroupName2);
   matrix(g.direction1.PP, g.PartnerVariances, g.PartnerVariances, 2, 0);
-  if (symmetric) {
-    heading("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
-    matrix(g.direction1.AP, g.PartnerVariances, g.ActorVariances, 3, 0);
-  }
-  heading("(/,/,12X,'RELATIONSHIP-INTRAPERSONAL')");
-  if (!symmetric) names2("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
+  if (symmetric) matrix(g.direction1.AP, g.PartnerVariances, g.ActorVariances, 3, 0);
   matrix(g.direction1.RR, g.RelationshipVariances, g.RelationshipVariances, 4, 0);
 
   if (asymmetric) {
@@ -113,31 +97,15 @@ void groupMatrixSequence(BlockRun& run, bool headings) {
       out.write("(/,/,15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
       groupVARCOM(run, 1);
     }
-    heading("(/,/,12X,'ACTOR BY ACTOR')");
-    name(p.SubgroupName2);
     matrix(g.direction2.AA, g.ActorVariances, g.ActorVariances, 1, 1);
-    heading("(/,/,12X,'PARTNER BY PARTNER')");
-    name(p.SubgroupName1);
     matrix(g.direction2.PP, g.PartnerVariances, g.PartnerVariances, 2, 1);
-    heading("(/,/,12X,'RELATIONSHIP-INTRAPERSONAL')");
-    names2("(15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
     matrix(g.direction2.RR, g.RelationshipVariances, g.RelationshipVariances, 4, 1);
   }
   if (p.DesignType == kHalfBlock) return;
 
   if (asymmetric) {
-    heading("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
-    name(p.SubgroupName1);
     matrix(g.direction1.AP, g.PartnerVariances, g.ActorVariances, 3, 0);
-    heading("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
-    name(p.SubgroupName2);
     matrix(g.direction2.AP, g.PartnerVariances, g.ActorVariances, 3, 1);
-  }
-  heading("(/,/,12X,'RELATIONSHIP-INTERPERSONAL')");
-  if (asymmetric && headings) {
-    out.write("(15X,'ROWS-RELATIONSHIP EFFECTS OF ',A8,' WITH ',A8,/,15X,"
-              "'COLUMNS-RELATIONSHIP EFFECTS OF ',A8,' WITH ',A8)",
-              p.SubgroupName1, p.SubgroupName2, p.SubgroupName2, p.SubgroupName1);
   }
   matrix(g.direction1.RPrime, g.RelationshipVariances, g.RelationshipVariances, 5, 0);
 }

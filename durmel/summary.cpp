@@ -3,12 +3,13 @@
 #include "durmel/construct_matrices.h"
 #include "durmel/construct_means.h"
 #include "durmel/construct_partitioning.h"
+#include "durmel/matrix_headings.h"
 #include "durmel/pooling.h"
 #include "durmel/self_personality.h"
+#include "durmel/settings.h"
 #include "durmel/variance_report.h"
 #include "engine/report_tables.h"
 #include "numeric/significance.h"
-#include "durmel/settings.h"
 
 namespace durmel {
 
@@ -124,26 +125,22 @@ void summaryDirection1Matrices(BlockRun& run) {
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
   numeric::RecordWriter& out = run.units.out;
-  const bool symmetric = p.DesignType == kSymmetricBlock;
   const bool several = p.DyadicVariableCount > 1;
   if (several) {
-    out.write("(/,/,12X,'ACTOR BY ACTOR')");
-    if (!symmetric) out.write("(15X,A8)", p.SubgroupName1);
+    dyadicMatrixHeading(out, p, 1, 0);
     summaryMatrix(run, s.ComponentMeans1.AA, s.TestSums1.AA, w.actor, w.actor, 1, 0);
-    out.write("(/,/,12X,'PARTNER BY PARTNER')");
-    if (!symmetric) out.write("(15X,A8)", p.SubgroupName2);
+    dyadicMatrixHeading(out, p, 2, 0);
     summaryMatrix(run, s.ComponentMeans1.PP, s.TestSums1.PP, w.partner, w.partner, 2, 0);
   } else {
     keepUnreported(run, s.ComponentMeans1.AA, 1, 0);
     keepUnreported(run, s.ComponentMeans1.PP, 2, 0);
   }
-  if (symmetric) {
-    out.write("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
+  if (p.DesignType == kSymmetricBlock) {
+    dyadicMatrixHeading(out, p, 3, 0);
     summaryMatrix(run, s.ComponentMeans1.AP, s.TestSums1.AP, w.partner, w.actor, 3, 0);
   }
   if (several) {
-    out.write("(/,/,12X,'RELATIONSHIP-INTRAPERSONAL')");
-    if (!symmetric) out.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
+    dyadicMatrixHeading(out, p, 4, 0);
     summaryMatrix(run, s.ComponentMeans1.RR, s.TestSums1.RR, w.relationship, w.relationship, 4, 0);
   } else {
     keepUnreported(run, s.ComponentMeans1.RR, 4, 0);
@@ -160,14 +157,11 @@ void summaryDirection2Matrices(BlockRun& run) {
     for (int kind : {1, 2, 4}) keepUnreported(run, s.ComponentMeans2.kind(kind), kind, 1);
     return;
   }
-  out.write("(/,/,12X,'ACTOR BY ACTOR')");
-  out.write("(15X,A8)", p.SubgroupName2);
+  dyadicMatrixHeading(out, p, 1, 1);
   summaryMatrix(run, s.ComponentMeans2.AA, s.TestSums2.AA, w.actor, w.actor, 1, 1);
-  out.write("(/,/,12X,'PARTNER BY PARTNER')");
-  out.write("(15X,A8)", p.SubgroupName1);
+  dyadicMatrixHeading(out, p, 2, 1);
   summaryMatrix(run, s.ComponentMeans2.PP, s.TestSums2.PP, w.partner, w.partner, 2, 1);
-  out.write("(/,/,12X,'RELATIONSHIP-INTRAPERSONAL')");
-  out.write("(15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
+  dyadicMatrixHeading(out, p, 4, 1);
   summaryMatrix(run, s.ComponentMeans2.RR, s.TestSums2.RR, w.relationship, w.relationship, 4, 1);
 }
 
@@ -178,19 +172,12 @@ void summaryCovarianceMatrices(BlockRun& run) {
   const SummaryVectors& w = s.vectors;
   numeric::RecordWriter& out = run.units.out;
   if (p.DesignType == kAsymmetricBlock) {
-    out.write("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
-    out.write("(15X,A8)", p.SubgroupName1);
+    dyadicMatrixHeading(out, p, 3, 0);
     summaryMatrix(run, s.ComponentMeans1.AP, s.TestSums1.AP, w.partner, w.actor, 3, 0);
-    out.write("(/,/,12X,'ACTOR(ROW) BY PARTNER(COLUMN)')");
-    out.write("(15X,A8)", p.SubgroupName2);
+    dyadicMatrixHeading(out, p, 3, 1);
     summaryMatrix(run, s.ComponentMeans2.AP, s.TestSums2.AP, w.partner, w.actor, 3, 1);
   }
-  out.write("(/,/,12X,'RELATIONSHIP-INTERPERSONAL')");
-  if (p.DesignType == kAsymmetricBlock) {
-    out.write("(15X,'ROWS-RELATIONSHIP EFFECTS OF ',A8,' WITH ',A8,/,15X,"
-              "'COLUMNS-RELATIONSHIP EFFECTS OF ',A8,' WITH ',A8)",
-              p.SubgroupName1, p.SubgroupName2, p.SubgroupName2, p.SubgroupName1);
-  }
+  dyadicMatrixHeading(out, p, 5, 0);
   summaryMatrix(run, s.ComponentMeans1.RPrime, s.TestSums1.RPrime, w.relationship, w.relationship,
                 5, 0);
 }

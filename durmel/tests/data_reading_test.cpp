@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "block_study.h"
@@ -95,7 +96,8 @@ struct Read {
   StageResult result;
 };
 
-Read readInProcess(const BlockStudy& s) {
+Read readInProcess(const BlockStudy& s,
+                   const std::function<void(durmel::GroupSetup&)>& change = nullptr) {
   fs::path dir = freshDirectory();
   writeFile(dir / "study.dat", s.dataFile());
   durmel::Problem p;
@@ -128,6 +130,7 @@ Read readInProcess(const BlockStudy& s) {
       if (!s.columnAtRow.empty())
         for (int c = 1; c <= s.N(); ++c) setup.ColumnOrdersPerRow(f, s.column(1, f, c)) = c;
     }
+    if (change) change(setup);
     durmel::readGroupData(p, units, run->constants, setup, run->group, 1);
     *read.tables = run->group;
   });
@@ -151,6 +154,35 @@ TEST(DataReading, EveryPatternAndOrderFillsTheSameTables) {
       EXPECT_EQ(t.SelfScores(i, 2), s.limitSum - s.selfValue(1, i, 2)) << i;
       for (int j = 1; j <= s.np; ++j) EXPECT_EQ(t.PersonalityScores(i, j), s.personality(i, j)) << i;
     }
+  }
+}
+
+// The per-row column records pass the checks of every reorder record.
+TEST(DataReading, PerRowColumnRecordsAreChecked) {
+  struct Case {
+    const char* what;
+    int pattern;
+    std::vector<int> record;  // row 2's, person to position
+    Lines out;
+  };
+  const Case cases[] = {
+      {"a repeated number", 1, {1, 1, 4, 4, 5},
+       {"", "      COLUMN REORDER CARD FOR ROW 2 DOES NOT NAME EVERY PERSON ONCE"}},
+      {"a number outside 1..N", 1, {1, 2, 3, 4, 7},
+       {"   LIKELY ERROR IN REORDER, ANALYSIS CONTINUING", "",
+        "      COLUMN REORDER CARD FOR ROW 2 HOLDS A NUMBER OUTSIDE 1 TO  5"}},
+      {"block-person columns across the subgroups", 3, {3, 2, 1, 4, 5},
+       {"", "      COLUMN REORDER CARD FOR ROW 2 MOVES A PERSON INTO THE OTHER SUBGROUP",
+        "      NOT ALLOWED WITH BLOCK-PERSON INPUT"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BlockStudy s = reordered(c.pattern, 6);
+    Read r = readInProcess(s, [&](durmel::GroupSetup& setup) {
+      for (int k = 1; k <= 5; ++k) setup.ColumnOrdersPerRow(2, k) = c.record[std::size_t(k - 1)];
+    });
+    EXPECT_TRUE(r.result.fatal);
+    EXPECT_EQ(r.result.out, c.out + fatalLines()) << joined(r.result.out);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/controls/pages.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace ctl {
@@ -14,6 +16,21 @@ void TabSheet::setTabVisible(bool on) {
   tabVisible_ = on;
   changed();
   owner_->changed();
+}
+
+int TabSheet::pageIndex() const {
+  const auto& pages = owner_->pages_;
+  return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
+}
+
+void TabSheet::setPageIndex(int index) {
+  auto& pages = owner_->pages_;
+  TabSheet* active = owner_->ActivePage();
+  pages.erase(pages.begin() + pageIndex());
+  index = std::clamp(index, 0, static_cast<int>(pages.size()));
+  pages.insert(pages.begin() + index, this);
+  if (active) owner_->active_ = static_cast<int>(std::find(pages.begin(), pages.end(), active) - pages.begin());
+  changed();
 }
 
 void PageControl::addPage(TabSheet* page) {

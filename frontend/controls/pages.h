@@ -20,6 +20,9 @@ class TabSheet : public Control {
   bool TabVisible() const { return tabVisible_; }
   void setTabVisible(bool on);
   PageControl* pageControl() const { return owner_; }
+  // The sheet's place among its page control's sheets; setting it moves the sheet.
+  int pageIndex() const;
+  void setPageIndex(int index);
 
  private:
   PageControl* owner_;

@@ -1,5 +1,9 @@
 #include "frontend/forms/main_form_base.h"
 
+#include <stdexcept>
+
+#include "frontend/forms/set_file_records.h"
+
 namespace winkestav {
 
 MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
@@ -116,6 +120,37 @@ void MainFormBase::bindSharedHandlers() {
   CmdIndDif.OnClick = [this] { CmdIndDifClick(); };
   BtnOpenData.OnClick = Open1.OnClick = [this] { BtnOpenDataClick(); };
   OpeninNotepad1.OnClick = [this] { OpeninNotepad1Click(); };
+}
+
+int MainFormBase::WholeNumber(const ctl::Edit& edit) {
+  const std::string& text = edit.Text();
+  try {
+    std::size_t used = 0;
+    int n = std::stoi(text, &used);
+    if (used == text.size()) return n;
+  } catch (const std::exception&) {
+  }
+  throw std::invalid_argument("'" + text + "' is not a valid integer value");
+}
+
+char MainFormBase::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
+  char digit = '0';
+  for (const ctl::RadioButton* radio : group) {
+    if (radio->Checked()) return digit;
+    ++digit;
+  }
+  throw SaveRefused("internal error: an option group has no checked member");
+}
+
+void MainFormBase::ShowResultFileNames(bool covariances, bool differences) {
+  TxtCoVar.setEnabled(covariances);
+  LblCoVar.setEnabled(covariances);
+  CmdCoVar.setEnabled(covariances);
+  TxtIndDif.setEnabled(differences);
+  LblIndDif.setEnabled(differences);
+  CmdIndDif.setEnabled(differences);
+  FileNameChangeCallback();
+  ChangeCallback();
 }
 
 void MainFormBase::ShowMessage(const std::string& text) {

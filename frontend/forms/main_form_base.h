@@ -4,10 +4,12 @@
 // derives its TFrm1 from it and supplies its own reset, writer and reader.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "frontend/controls/controls.h"
+#include "frontend/forms/setup_records_reader.h"
 
 namespace winkestav {
 
@@ -309,6 +311,13 @@ class MainFormBase : public ctl::Form {
   // The front end's set file as records, every value checked; throws
   // SaveRefused for a value that cannot be written.
   virtual std::vector<std::string> BuildSetFile() = 0;
+  // True when the study reverse scores a variable: the reverse variable record follows.
+  bool ReverseScoring() const;
+  // Appends the names, construct and reverse variable records; throws SaveRefused.
+  void AppendSetupRecords(std::vector<std::string>& records);
+  // Puts what a file's names, construct and reverse variable records hold into
+  // the lists and the record edits, and the personality read order into its buttons.
+  void ApplySetupRecords(const SetupRecords& records);
   // The save question; Exit offers Yes and No only.
   ctl::Answer AskSaveQuestion(bool withCancel);
   // Asks the save question (Yes, No, Cancel) about unsaved changes. True when the
@@ -319,6 +328,32 @@ class MainFormBase : public ctl::Form {
   // Which optional result files the set file's problem record asks for.
   virtual void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
                                 bool& individualDifferences) const = 0;
+  // The whole number in an edit; the class library's conversion error otherwise.
+  static int WholeNumber(const ctl::Edit& edit);
+  // The digit of the checked member of a radio group, '0' for the first.
+  static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
+  // Enables the result file names that the output and effect options ask for,
+  // then applies the Run rule and marks the study changed.
+  void ShowResultFileNames(bool covariances, bool differences);
+  virtual void FileNameChangeCallback() = 0;
+  // The lines of a set file parsed whole by parse; false, after the message
+  // "Cannot read <file>[, line n]: <what>", when it cannot be read or parsed.
+  template <typename Parsed>
+  bool ParseSetFile(const std::string& fileName, Parsed (*parse)(const std::vector<std::string>&), Parsed& out) {
+    std::vector<std::string> lines;
+    std::string reason;
+    if (!ReadSetFileLines(fileName, lines, reason)) {
+      ShowMessage("Cannot read " + fileName + ": " + reason);
+      return false;
+    }
+    try {
+      out = parse(lines);
+    } catch (const SetFileFault& fault) {
+      ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
+      return false;
+    }
+    return true;
+  }
   // Shows an OK box with the application's own caption.
   void ShowMessage(const std::string& text);
   void Warning(const std::string& text);

@@ -25,6 +25,7 @@ OptionsFormBase::OptionsFormBase(ctl::Application& app, const OptionsTexts& text
       texts_(texts),
       exeDir_(exeDir),
       startupDir_(std::move(startupDir)) {
+  LblPath.setFocusControl(&PathEdit);
   PathEdit.setMaxLength(255);
   Button1.OnClick = [this] { Button1Click(); };
   CmdOptSave.OnClick = [this] { CmdOptSaveClick(); };

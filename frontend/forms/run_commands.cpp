@@ -83,6 +83,27 @@ void MainFormBase::GenInstrClick() {
     ShowMessage("Enter the set file's name on the File Names page before running " + engine + ".");
     return;
   }
+  struct Named {
+    const ctl::Edit& edit;
+    const char* what;
+  };
+  // A name is checked before anything is saved or written under it.
+  auto usable = [&](const Named& n) {
+    if (n.edit.Text().empty()) {
+      ShowMessage("Enter the name of the " + std::string(n.what) + " on the File Names page before running " +
+                  engine + ".");
+      return false;
+    }
+    if (hasControlCharacter(n.edit.Text())) {
+      ShowMessage("The name of the " + std::string(n.what) + " holds a control character; " + engine +
+                  " cannot be run with it.");
+      return false;
+    }
+    return true;
+  };
+  std::vector<Named> names = {{TxtSetFile, "set file"}, {TxtDataFile, "data file"}, {TxtOutFile, "output file"}};
+  for (const Named& n : names)
+    if (!usable(n)) return;
   if (Modified) {
     if (application()->dialogs().messageBox(
             "Changes have been made, do you want to save it before running " + engine + "?", "Confirm",
@@ -94,31 +115,16 @@ void MainFormBase::GenInstrClick() {
 
   bool constructResults = false, individualDifferences = false;
   ResultFilesAsked(problemRecordOnDisk(TxtSetFile.Text()), constructResults, individualDifferences);
-  struct Named {
-    const ctl::Edit& edit;
-    const char* what;
-  };
-  std::vector<Named> names = {{TxtSetFile, "set file"}, {TxtDataFile, "data file"}, {TxtOutFile, "output file"}};
   if (constructResults) names.push_back({TxtCoVar, "construct results (covariances) file"});
   if (individualDifferences) names.push_back({TxtIndDif, "individual differences file"});
 
   // Every name is taken against the current directory before anything is written.
   std::vector<fs::path> paths;
   for (const Named& n : names) {
-    const std::string& text = n.edit.Text();
-    if (text.empty()) {
-      ShowMessage("Enter the name of the " + std::string(n.what) + " on the File Names page before running " +
-                  engine + ".");
-      return;
-    }
-    if (hasControlCharacter(text)) {
-      ShowMessage("The name of the " + std::string(n.what) + " holds a control character; " + engine +
-                  " cannot be run with it.");
-      return;
-    }
+    if (!usable(n)) return;
     std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(text, ec), ec);
-    if (ec) full = fs::absolute(text);
+    fs::path full = fs::weakly_canonical(fs::absolute(n.edit.Text(), ec), ec);
+    if (ec) full = fs::absolute(n.edit.Text());
     paths.push_back(full);
   }
 
@@ -147,7 +153,12 @@ void MainFormBase::GenInstrClick() {
 
 void MainFormBase::BtnRunClick(const RunPlan& plan) {
   const std::string& engine = texts_.engine;
-  const std::string program = EngineDirectory() + "/" + texts_.engineProgram;
+  // The engine starts in the set file's directory; a relative engine directory
+  // is taken against the front end's current directory before the start.
+  std::error_code ec;
+  fs::path engineDir = EngineDirectory();
+  if (engineDir.is_relative()) engineDir = fs::current_path(ec) / engineDir;
+  const std::string program = engineDir.string() + "/" + texts_.engineProgram;
   const FileStamp before = stampOf(plan.outputFile);
   if (EngineRunning) EngineRunning(true);
   EngineRun run = RunEngine(program, plan.directory, WhileEngineRuns);

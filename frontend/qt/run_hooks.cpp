@@ -3,10 +3,25 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <cstdlib>
+#include <memory>
 
 #include "frontend/run/engine_runner.h"
 
 namespace winkestav::qt {
+
+namespace {
+
+// Keeps the window open while the engine runs: a close request then is refused.
+class CloseRefused : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+}  // namespace
 
 void AttachRunHooks(MainFormBase& form, QMainWindow& window, TextViewers& viewers) {
   form.DefaultEngineDir = RunningProgramDirectory();
@@ -26,12 +41,15 @@ void AttachRunHooks(MainFormBase& form, QMainWindow& window, TextViewers& viewer
       dialogs.messageBox("Cannot show " + file + ": " + failure.toStdString() + ".", "", ctl::Buttons::Ok);
   };
   const std::string engine = form.texts().engine;
-  form.EngineRunning = [&window, engine](bool running) {
+  auto closeRefused = std::make_shared<CloseRefused>();
+  form.EngineRunning = [&window, engine, closeRefused](bool running) {
     window.setEnabled(!running);
     if (running) {
+      window.installEventFilter(closeRefused.get());
       QApplication::setOverrideCursor(Qt::WaitCursor);
       window.statusBar()->showMessage(QString::fromStdString("Running " + engine + " ..."));
     } else {
+      window.removeEventFilter(closeRefused.get());
       QApplication::restoreOverrideCursor();
       window.statusBar()->clearMessage();
     }

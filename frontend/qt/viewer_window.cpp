@@ -3,17 +3,37 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace winkestav::qt {
+
+namespace {
+
+// A font whose characters all have one width, so that a report's columns line up:
+// the system's fixed font, or else the first installed family that is fixed-pitch
+// (some systems name a font as their fixed one that does not say it is).
+QFont fixedFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (QFontInfo(font).fixedPitch()) return font;
+  for (const QString& family : QFontDatabase::families()) {
+    if (!QFontDatabase::isFixedPitch(family)) continue;
+    QFont candidate(family, font.pointSize());
+    if (QFontInfo(candidate).fixedPitch()) return candidate;
+  }
+  font.setStyleHint(QFont::TypeWriter);
+  return font;
+}
+
+}  // namespace
 
 ViewerWindow::ViewerWindow() : text_(new QPlainTextEdit) {
   setObjectName("Viewer");
   text_->setObjectName("ViewerText");
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text_->setFont(fixedFont());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);

@@ -2,6 +2,7 @@
 // loop in-process, keeping the report text and the loop's tables.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
 #include "engine/report_tables.h"
+#include "engine/tests/support/written_report.h"
 
 namespace kestav::testing {
 
@@ -34,8 +36,8 @@ inline std::string groupFixture(const std::string& name) {
 
 inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile) {
   StudyRun run;
-  const std::string outPath =
-      ::testing::TempDir() + "kgrp_" + setFile.substr(setFile.rfind('/') + 1) + ".out";
+  // A report file of this test and process: tests that run at once must not share one.
+  const std::string outPath = engine_test::scratchPath("kgrp_" + setFile.substr(setFile.rfind('/') + 1), ".out");
   {
     auto units = std::make_unique<Units>();
     EXPECT_TRUE(units->setFile.open(groupFixture(setFile))) << setFile;
@@ -64,6 +66,8 @@ inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile
   std::stringstream text;
   text << in.rdbuf();
   run.report = text.str();
+  in.close();
+  std::remove(outPath.c_str());
   return run;
 }
 

@@ -5,16 +5,7 @@ namespace winkestav {
 
 // Enables the optional result file names that the chosen options ask for.
 void TFrm1::CheckOptFiles() {
-  bool covariances = RadOut5.Checked();
-  TxtCoVar.setEnabled(covariances);
-  LblCoVar.setEnabled(covariances);
-  CmdCoVar.setEnabled(covariances);
-  bool differences = RadAP5.Checked() || RadAP6.Checked();
-  TxtIndDif.setEnabled(differences);
-  LblIndDif.setEnabled(differences);
-  CmdIndDif.setEnabled(differences);
-  FileNameChangeCallback();
-  ChangeCallback();
+  ShowResultFileNames(RadOut5.Checked(), RadAP5.Checked() || RadAP6.Checked());
 }
 
 // Run is possible once every file the chosen options need has a name.

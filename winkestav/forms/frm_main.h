@@ -107,7 +107,7 @@ class TFrm1 : public MainFormBase {
 
   // --- Output and File Names pages ---
   void CheckOptFiles();
-  void FileNameChangeCallback();
+  void FileNameChangeCallback() override;
 
   // --- Reopening a set file ---
   // Reads the whole file first; only a file that could be read replaces the
@@ -124,8 +124,6 @@ class TFrm1 : public MainFormBase {
   void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
 
  private:
-  // The number typed in a group-count or group-size edit.
-  static int WholeNumber(const ctl::Edit& edit);
   // The 1-based number of the group selected in LstGroups, 0 for none.
   int SelectedGroup() const;
   // The stored size of group g (1-based).
@@ -142,10 +140,6 @@ class TFrm1 : public MainFormBase {
   void StoreShownFormats();
   // Shows group g's (0-based) format texts in the edits.
   void ShowFormatsOf(int g);
-  // The digit of the checked member of a radio group.
-  static char CheckedDigit(std::initializer_list<const ctl::RadioButton*> group);
-  // The size of group g (1-based): its own size or the common one.
-  int GroupSizeOf(int g) const;
   // The drop subjects records, one digit per subject ("0" dropped, "1" kept):
   // one for all groups (same for each group) or one per group; empty for none.
   std::vector<std::string> DropRecords(bool sameForEachGroup) const;

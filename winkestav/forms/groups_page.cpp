@@ -22,17 +22,6 @@ bool endsDropped(const std::string& item) { return item.size() >= 2 && item.comp
 
 }  // namespace
 
-int TFrm1::WholeNumber(const ctl::Edit& edit) {
-  const std::string& text = edit.Text();
-  try {
-    std::size_t used = 0;
-    int n = std::stoi(text, &used);
-    if (used == text.size()) return n;
-  } catch (const std::exception&) {
-  }
-  throw std::invalid_argument("'" + text + "' is not a valid integer value");
-}
-
 int TFrm1::SelectedGroup() const { return LstGroups.ItemIndex() + 1; }
 
 int TFrm1::GroupSize(int g) const {

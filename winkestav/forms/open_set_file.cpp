@@ -9,24 +9,12 @@ namespace winkestav {
 
 // Reads and checks the whole file, then replaces the study with it.
 bool TFrm1::OpenSetFile(const std::string& fileName) {
-  std::vector<std::string> lines;
-  std::string reason;
-  if (!ReadSetFileLines(fileName, lines, reason)) {
-    ShowMessage("Cannot read " + fileName + ": " + reason);
-    return false;
-  }
   RoundRobinSetFile file;
-  try {
-    file = ParseRoundRobinSetFile(lines);
-  } catch (const SetFileFault& fault) {
-    ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
-    return false;
-  }
+  if (!ParseSetFile(fileName, ParseRoundRobinSetFile, file)) return false;
   ApplySetFile(fileName, file);
   return true;
 }
 
-// The read file into the form, in the order of the set file's records.
 void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s) {
   // A new study first; Open has settled the old one's changes.
   PageControl1.setActivePageIndex(0);
@@ -59,12 +47,6 @@ void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s
   if (s.inputPattern >= 0) patterns[s.inputPattern]->setChecked(true);
   ctl::RadioButton* outputs[] = {&RadOut1, &RadOut2, &RadOut3, &RadOut4, &RadOut5};
   if (s.outputOption >= 0) outputs[s.outputOption]->setChecked(true);
-  bool personality = s.personalitySignal != 0;
-  GroupBoxPV.setEnabled(personality);
-  RBPerBeforeDy.setEnabled(personality);
-  RBPerAfterDy.setEnabled(personality);
-  if (s.personalitySignal == 1) RBPerBeforeDy.setChecked(true);
-  if (s.personalitySignal == 2) RBPerAfterDy.setChecked(true);
   if (s.selfMeasures) ChkSelfM.setChecked(true);
   if (s.technical) ChkTechOut.setChecked(true);
   ctl::RadioButton* types[] = {&RadFmtInfo1, &RadFmtInfo2, &RadFmtInfo3, &RadFmtInfo4};
@@ -77,42 +59,13 @@ void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s
   ctl::RadioButton* interactions[] = {&RadIE0, &RadIE1, &RadIE2, &RadIE3};
   if (s.interaction >= 0) interactions[s.interaction]->setChecked(true);
   if (s.reciprocity >= 0) ChkDyRec.setChecked(s.reciprocity == 0);
-  if (s.reverse) {
-    ChkReverseVar.setChecked(true);
-    CmdDyVarRev.setEnabled(true);
-  }
   ChkDropSub.setChecked(s.dropSignal != 0);
   if (s.dropSignal == 1) ChkDropSubSame.setChecked(false);
   if (s.dropSignal == 2) ChkDropSubSame.setChecked(!ChkVarGrpSize.Checked());
 
   // Group sizes, names, constructs and reversed variables.
   GrpSizes = s.sizesPerGroup ? s.groupSizes : std::vector<int>(NumGroups, CommonGrpSize);
-  for (const std::string& name : s.dyadicNames) {
-    CmbDyVar.Add(name);
-    DyVarList.push_back({name, 0, 0});
-    CorAvailVarList.Add(name);
-  }
-  for (const std::string& name : s.personalityNames) CmbPerVar.Add(name);
-  if (s.constructCount > 0) {
-    std::string con, cor;
-    for (int number : s.constructNumbers) con += TwoDigits(number);
-    for (int number : s.correlatedNumbers) cor += TwoDigits(number);
-    ConRecInfo.setText(con);
-    CorRecInfo.setText(cor);
-    for (const std::string& name : s.constructNames) CmbConst.Add(name);
-    for (std::size_t k = 0; k < DyVarList.size(); ++k) DyVarList[k].construct = s.constructNumbers[k];
-  } else {
-    ConRecInfo.Clear();
-    CorRecInfo.Clear();
-  }
-  if (s.reverse) {
-    TxtRevScore.setText(s.limitSum);
-    for (std::size_t k = 0; k < s.reversed.size() && k < DyVarList.size(); ++k) {
-      if (!s.reversed[k]) continue;
-      DyVarList[k].reversed = 1;
-      CmbDyVar.Replace(static_cast<int>(k), DyVarList[k].name + " R");
-    }
-  }
+  ApplySetupRecords(s);
 
   // Format texts.
   int type = s.formatRecordType;

@@ -11,50 +11,22 @@ namespace winkestav {
 namespace {
 
 // A field of blanks, or one read at the end of its line.
-bool blankOrEmpty(const std::string& f) { return f.find_first_not_of(' ') == std::string::npos; }
-
-// A number of the problem record, columns first to first + width - 1.
-int problemNumber(SetFileCursor& in, const std::string& f, int first, const char* name) {
-  int value = 0;
-  if (!FieldNumber(f, value))
-    in.fail("columns " + std::to_string(first) + "-" + std::to_string(first + static_cast<int>(f.size()) - 1) +
-            " of the problem record (" + name + ") hold \"" + f + "\", not a number");
-  return value;
-}
-
-// A one-column option of the problem record: its digit, -1 for blank or empty.
-int problemDigit(SetFileCursor& in, const std::string& f, int column, const char* name) {
-  if (blankOrEmpty(f)) return -1;
-  if (f[0] < '0' || f[0] > '9')
-    in.fail("column " + std::to_string(column) + " of the problem record (" + name + ") holds \"" + f +
-            "\", not a digit");
-  return f[0] - '0';
-}
-
-// A count of the problem record within the form's limit.
-void checkCount(SetFileCursor& in, int value, int limit, const std::string& what) {
-  if (value < 0 || value > limit)
-    in.fail("the problem record asks for " + std::to_string(value) + " " + what + "; there can be 0 to " +
-            std::to_string(limit));
-}
-
-// The problem record, column by column.
 void readProblemRecord(SetFileCursor& in, RoundRobinSetFile& s) {
   in.require("problem record");
   std::string groupSize = in.field(2), dyadic = in.field(2), groups = in.field(3);
   if (groups.size() < 3) in.fail("the problem record ends before column 7");
-  int size = problemNumber(in, groupSize, 1, "group size");
+  int size = ProblemNumber(in, groupSize, 1, "group size");
   s.sizesPerGroup = size <= 0;
   if (!s.sizesPerGroup) s.commonSize = size;
-  s.dyadicCount = problemNumber(in, dyadic, 3, "dyadic variables");
-  checkCount(in, s.dyadicCount, kMaxDyadicVariables, "dyadic variables");
-  s.groupCountAsRead = problemNumber(in, groups, 5, "groups");
+  s.dyadicCount = ProblemNumber(in, dyadic, 3, "dyadic variables");
+  CheckCount(in, s.dyadicCount, kMaxDyadicVariables, "dyadic variables");
+  s.groupCountAsRead = ProblemNumber(in, groups, 5, "groups");
   s.groupCount = std::clamp(s.groupCountAsRead, 1, 999);
-  int d = problemDigit(in, in.field(1), 8, "jackknife");
+  int d = ProblemDigit(in, in.field(1), 8, "jackknife");
   s.jackknife = d > 0;
-  d = problemDigit(in, in.field(1), 9, "input pattern");
+  d = ProblemDigit(in, in.field(1), 9, "input pattern");
   s.inputPattern = d < 0 ? 0 : d <= 2 ? d : -1;
-  d = problemDigit(in, in.field(1), 10, "output");
+  d = ProblemDigit(in, in.field(1), 10, "output");
   s.outputOption = d < 0 ? 0 : d <= 4 ? d : -1;
 
   // From column 11 on the record may end early; every field from the first
@@ -65,36 +37,31 @@ void readProblemRecord(SetFileCursor& in, RoundRobinSetFile& s) {
     if (f.empty()) ended = true;
     return f;
   };
-  d = problemDigit(in, next(1), 11, "personality variables");
+  d = ProblemDigit(in, next(1), 11, "personality variables");
   s.personalitySignal = d == 1 || d == 2 ? d : 0;
   std::string f = next(2);
-  s.personalityCount = f.empty() ? 0 : problemNumber(in, f, 12, "personality variables count");
-  checkCount(in, s.personalityCount, kMaxPersonalityVariables, "personality variables");
-  s.selfMeasures = problemDigit(in, next(1), 14, "self measures") == 1;
-  s.technical = problemDigit(in, next(1), 15, "technical output") == 1;
-  d = problemDigit(in, next(1), 16, "format records");
+  s.personalityCount = f.empty() ? 0 : ProblemNumber(in, f, 12, "personality variables count");
+  CheckCount(in, s.personalityCount, kMaxPersonalityVariables, "personality variables");
+  s.selfMeasures = ProblemDigit(in, next(1), 14, "self measures") == 1;
+  s.technical = ProblemDigit(in, next(1), 15, "technical output") == 1;
+  d = ProblemDigit(in, next(1), 16, "format records");
   s.formatRecordType = d < 0 ? 0 : d <= 3 ? d : -1;
-  d = problemDigit(in, next(1), 17, "additional format records");
+  d = ProblemDigit(in, next(1), 17, "additional format records");
   s.additionalFormatRecords = std::min(std::max(d, 0), 3);  // the engine reads at most 3 more
   // Each of the two columns counts as a digit, a blank as 0.
-  f = next(2);
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    int digit = problemDigit(in, f.substr(i, 1), 18 + static_cast<int>(i), "constructs");
-    s.constructCount = s.constructCount * 10 + std::max(digit, 0);
-  }
-  if (f.size() == 1) s.constructCount *= 10;
-  checkCount(in, s.constructCount, kMaxConstructs, "constructs");
-  d = problemDigit(in, next(1), 20, "actor and partner effects");
+  s.constructCount = ConstructCountField(in, next(2), 18);
+  CheckCount(in, s.constructCount, kMaxConstructs, "constructs");
+  d = ProblemDigit(in, next(1), 20, "actor and partner effects");
   s.actorPartner = d < 0 ? 0 : d <= 6 ? d : -1;
-  d = problemDigit(in, next(1), 21, "interaction effects");
+  d = ProblemDigit(in, next(1), 21, "interaction effects");
   s.interaction = d < 0 ? 0 : d <= 3 ? d : -1;
-  d = problemDigit(in, next(1), 22, "reciprocity");
+  d = ProblemDigit(in, next(1), 22, "reciprocity");
   s.reciprocity = d <= 0 ? 0 : d == 1 ? 1 : -1;
-  s.reverse = problemDigit(in, next(1), 23, "reversed variables") == 1;
-  d = problemDigit(in, next(1), 24, "dropped subjects");
+  s.reverse = ProblemDigit(in, next(1), 23, "reversed variables") == 1;
+  d = ProblemDigit(in, next(1), 24, "dropped subjects");
   s.dropSignal = d == 1 || d == 2 ? d : 0;
   f = next(3);
-  if (!f.empty()) problemNumber(in, f, 25, "dropped subjects count");  // the drops come from their records
+  if (!f.empty()) ProblemNumber(in, f, 25, "dropped subjects count");  // the drops come from their records
   in.skipLine();
 }
 
@@ -108,7 +75,7 @@ void readGroupSizes(SetFileCursor& in, RoundRobinSetFile& s) {
     }
     std::string f = in.field(2);
     int size = 0;
-    if (blankOrEmpty(f) || !FieldNumber(f, size))
+    if (BlankOrEmpty(f) || !FieldNumber(f, size))
       in.fail("the size of group " + std::to_string(g) + " is \"" + f + "\", not a number");
     s.groupSizes.push_back(size);
     if (g < s.groupCount) {
@@ -117,63 +84,6 @@ void readGroupSizes(SetFileCursor& in, RoundRobinSetFile& s) {
       else
         in.field(1);
     }
-  }
-  in.skipLine();
-}
-
-// Names of 10 columns, 8 to a record, leading blanks dropped.
-std::vector<std::string> readNames(SetFileCursor& in, int count, const std::string& record) {
-  std::vector<std::string> names;
-  for (int i = 0; i < count; ++i) {
-    if (i % 8 == 0) in.require(record);
-    std::string f = in.field(10);
-    auto first = f.find_first_not_of(' ');
-    names.push_back(first == std::string::npos ? std::string() : f.substr(first));
-    if (i % 8 == 7 || i == count - 1) in.skipLine();
-  }
-  return names;
-}
-
-// Two columns per dyadic variable, read as the engine reads them.
-std::vector<int> readTwoDigitRecord(SetFileCursor& in, int count, const std::string& record) {
-  in.require(record);
-  std::vector<int> numbers;
-  for (int i = 0; i < count; ++i) {
-    std::string f = in.field(2);
-    int value = 0;
-    if (!FieldNumber(f, value) || value < 0 || value > 99)
-      in.fail("columns " + std::to_string(2 * i + 1) + "-" + std::to_string(2 * i + 2) + " of the " + record +
-              " hold \"" + f + "\", not a number from 0 to 99");
-    numbers.push_back(value);
-  }
-  in.skipLine();
-  return numbers;
-}
-
-// The construct designation, correlated indicator and construct names records.
-void readConstructs(SetFileCursor& in, RoundRobinSetFile& s) {
-  int line = in.lineNumber();
-  s.constructNumbers = readTwoDigitRecord(in, s.dyadicCount, "construct designation record");
-  s.correlatedNumbers = readTwoDigitRecord(in, s.dyadicCount, "correlated indicator record");
-  s.constructNames = readNames(in, s.constructCount, "construct names record");
-  for (int i = 0; i < s.dyadicCount; ++i) {
-    int c = s.constructNumbers[i];
-    if (c < 1 || c > s.constructCount)
-      throw SetFileFault(line, "dyadic variable " + std::to_string(i + 1) + " (" + s.dyadicNames[i] +
-                                   ") belongs to construct " + std::to_string(c) + ", but there are constructs 1 to " +
-                                   std::to_string(s.constructCount));
-  }
-}
-
-// The reverse variable record: the limit sum, then a digit per dyadic variable.
-void readReverseRecord(SetFileCursor& in, RoundRobinSetFile& s) {
-  in.require("reverse variable record");
-  s.limitSum = in.field(5);
-  for (int i = 0; i < s.dyadicCount; ++i) {
-    std::string f = in.field(1);
-    if (!f.empty() && f != " " && (f[0] < '0' || f[0] > '9'))
-      in.fail("column " + std::to_string(6 + i) + " of the reverse variable record holds \"" + f + "\", not a digit");
-    s.reversed.push_back(f == "1");
   }
   in.skipLine();
 }
@@ -237,17 +147,7 @@ RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines) 
   s.title = in.readLine("title record").substr(0, 255);
   readProblemRecord(in, s);
   if (s.sizesPerGroup) readGroupSizes(in, s);
-  s.dyadicNames = readNames(in, s.dyadicCount, "dyadic variable names record");
-  if (s.personalitySignal != 0) {
-    s.personalityNames = readNames(in, s.personalityCount, "personality variable names record");
-    // The engine reads one names record even for no names.
-    if (s.personalityCount == 0) {
-      in.require("personality variable names record");
-      in.skipLine();
-    }
-  }
-  if (s.constructCount > 0) readConstructs(in, s);
-  if (s.reverse) readReverseRecord(in, s);
+  ReadSetupRecords(in, s);
   readFormatsAndDrops(in, s);
   return s;
 }

@@ -8,38 +8,30 @@
 
 #include "frontend/forms/main_form_base.h"
 #include "frontend/forms/set_file_lines.h"
+#include "frontend/forms/setup_records_reader.h"
 
 namespace winkestav {
 
-struct RoundRobinSetFile {
+struct RoundRobinSetFile : SetupRecords {
   std::string title;
   // Problem record.
   bool sizesPerGroup = false;
   int commonSize = 3;
   int groupCountAsRead = 1;  // before the form's correction into 1 to 999
   int groupCount = 1;
-  int dyadicCount = 0;
   bool jackknife = false;
   int inputPattern = -1;
   int outputOption = -1;
-  int personalitySignal = 0;
-  int personalityCount = 0;
   bool selfMeasures = false;
   bool technical = false;
   int formatRecordType = -1;
   int additionalFormatRecords = 0;
-  int constructCount = 0;
   int actorPartner = -1;
   int interaction = -1;
   int reciprocity = -1;  // 0: assumed, 1: none
-  bool reverse = false;
   int dropSignal = 0;
   // Set-up records.
   std::vector<int> groupSizes;
-  std::vector<std::string> dyadicNames, personalityNames, constructNames;
-  std::vector<int> constructNumbers, correlatedNumbers;
-  std::string limitSum;
-  std::vector<bool> reversed;
   // Format texts: one, or one per group; personality texts for types 2 and 3.
   std::vector<std::string> dyadicFormats, personalityFormats;
   std::vector<DroppedSubject> drops;

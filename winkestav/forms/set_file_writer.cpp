@@ -13,38 +13,23 @@ namespace winkestav {
 namespace {
 constexpr int kSizesPerRecord = 27;
 
+// A yes/no field: "1" or "0".
 std::string flag(bool on) { return on ? "1" : "0"; }
-}  // namespace
 
-char TFrm1::CheckedDigit(std::initializer_list<const ctl::RadioButton*> group) {
-  char digit = '0';
-  for (const ctl::RadioButton* radio : group) {
-    if (radio->Checked()) return digit;
-    ++digit;
-  }
-  throw SaveRefused("internal error: an option group has no checked member");
-}
-
-int TFrm1::GroupSizeOf(int g) const {
-  if (!ChkVarGrpSize.Checked()) return CommonGrpSize;
-  if (!GrpSizes || g > static_cast<int>(GrpSizes->size()))
-    throw SaveRefused("internal error: the size of group " + std::to_string(g) + " is not known");
-  return (*GrpSizes)[g - 1];
-}
-
-// Drops of the entries of one group (0: every group) within its first size subjects.
-static std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int size) {
+// The dropped subjects of one group's entries (0: every group) within its first size subjects.
+std::set<int> droppedOf(const std::vector<DroppedSubject>& drops, int group, int size) {
   std::set<int> subjects;
   for (const DroppedSubject& d : drops)
     if (d.group == group && d.subject >= 1 && d.subject <= size) subjects.insert(d.subject);
   return subjects;
 }
+}  // namespace
 
 int TFrm1::DroppedSubjectCount(bool sameForEachGroup) const {
   if (!ChkDropSub.Checked()) return 0;
   if (sameForEachGroup) return static_cast<int>(droppedOf(DropList, 0, CommonGrpSize).size()) * NumGroups;
   int count = 0;
-  for (int g = 1; g <= NumGroups; ++g) count += static_cast<int>(droppedOf(DropList, g, GroupSizeOf(g)).size());
+  for (int g = 1; g <= NumGroups; ++g) count += static_cast<int>(droppedOf(DropList, g, GroupSize(g)).size());
   return count;
 }
 
@@ -59,7 +44,7 @@ std::vector<std::string> TFrm1::DropRecords(bool sameForEachGroup) const {
   if (sameForEachGroup) {
     records.push_back(record(0, CommonGrpSize));
   } else {
-    for (int g = 1; g <= NumGroups; ++g) records.push_back(record(g, GroupSizeOf(g)));
+    for (int g = 1; g <= NumGroups; ++g) records.push_back(record(g, GroupSize(g)));
   }
   return records;
 }
@@ -81,14 +66,15 @@ void TFrm1::ResultFilesAsked(const std::string& problemRecord, bool& constructRe
 
 std::vector<std::string> TFrm1::BuildSetFile() {
   std::vector<std::string> records;
+  if (ChkVarGrpSize.Checked() && (!GrpSizes || static_cast<int>(GrpSizes->size()) < NumGroups))
+    throw SaveRefused("internal error: the sizes of the groups are not all known");
   const int dyadicCount = CmbDyVar.Count();
   const int personalityCount = CmbPerVar.Count();
   const int constructCount = CmbConst.Count();
   const int formatType = CheckedDigit({&RadFmtInfo1, &RadFmtInfo2, &RadFmtInfo3, &RadFmtInfo4}) - '0';
   const bool perGroup = formatType == 1 || formatType == 3;
   const bool separate = formatType == 2 || formatType == 3;
-  const bool reversed = ChkReverseVar.Checked() &&
-                        std::any_of(DyVarList.begin(), DyVarList.end(), [](const _variable& v) { return v.reversed; });
+  const bool reversed = ReverseScoring();
 
   // The format texts, the shown group's edits stored into their slots first.
   std::vector<std::string> dyadicFormats, personalityFormats;
@@ -150,7 +136,7 @@ std::vector<std::string> TFrm1::BuildSetFile() {
   if (ChkVarGrpSize.Checked()) {
     std::string record;
     for (int g = 1; g <= NumGroups; ++g) {
-      record += RightJustified(GroupSizeOf(g), 2, "the size of group " + std::to_string(g));
+      record += RightJustified(GroupSize(g), 2, "the size of group " + std::to_string(g));
       if (g % kSizesPerRecord == 0 || g == NumGroups) {
         records.push_back(record);
         record.clear();
@@ -160,44 +146,7 @@ std::vector<std::string> TFrm1::BuildSetFile() {
     }
   }
 
-  // Names records.
-  std::vector<std::string> names;
-  for (const _variable& v : DyVarList) names.push_back(v.name);
-  if (static_cast<int>(names.size()) != dyadicCount)
-    throw SaveRefused("internal error: the dyadic variables and their list differ");
-  AppendNamesRecords(records, names, "the dyadic variable name");
-  if (personalityCount > 0) AppendNamesRecords(records, CmbPerVar.Items(), "the personality variable name");
-
-  // Construct records.
-  if (constructCount > 0) {
-    auto checkRecord = [dyadicCount](const std::string& text, const std::string& field) {
-      bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-      if (!digits || static_cast<int>(text.size()) != 2 * dyadicCount)
-        throw SaveRefused("internal error: " + field + " \"" + text + "\" does not hold two digits per dyadic variable");
-    };
-    checkRecord(ConRecInfo.Text(), "the construct designation record");
-    records.push_back(ConRecInfo.Text());
-    if (!VerifyCorrelatedErrors(false))
-      throw SaveRefused("internal error: the correlated errors passed their check once and failed it the second time");
-    checkRecord(CorRecInfo.Text(), "the correlated indicator record");
-    records.push_back(CorRecInfo.Text());
-    AppendNamesRecords(records, CmbConst.Items(), "the construct name");
-  }
-
-  // Reverse variable record: the limit sum in 5 columns, one digit per variable.
-  if (reversed) {
-    std::string text = TxtRevScore.Text();
-    auto first = text.find_first_not_of(' ');
-    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
-    TxtRevScore.setText(text);
-    const std::string field = "the sum of the upper and lower limit";
-    if (!text.empty() && !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      throw SaveRefused(field + " \"" + text + "\" is not a whole number from 0 to 99999");
-    long sum = text.empty() ? 0 : (text.size() > 6 ? 1000000 : std::stol(text));
-    std::string record = ZeroPadded(sum, 5, field);
-    for (const _variable& v : DyVarList) record += v.reversed ? '1' : '0';
-    records.push_back(record);
-  }
+  AppendSetupRecords(records);
 
   // Format and drop subjects records.
   std::vector<std::string> drops = dropSignal == '0' ? std::vector<std::string>{} : DropRecords(same);

@@ -148,6 +148,17 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
        "Enter the name of the data file on the File Names page before running Kestav."},
       {"line end in a name", [](RunTest& t) { t.names("s.set", "d.dat\nx.set", "o.out"); },
        "The name of the data file holds a control character; Kestav cannot be run with it."},
+      {"line end in the set file's name of a changed study", [](RunTest& t) {
+         t.names("s.set\nx", "d.dat", "o.out");
+         t.form.TxtProgTitle.userEdit("not saved under that name");
+       },
+       "The name of the set file holds a control character; Kestav cannot be run with it."},
+      {"no name for the individual differences file that the set file asks for", [](RunTest& t) {
+         std::ofstream(t.dir / "s.set") << "TITLE\n 4 1  1010  0000 005000000\n";
+         t.names("s.set", "d.dat", "o.out");
+         t.form.TxtIndDif.Clear();
+       },
+       "Enter the name of the individual differences file on the File Names page before running Kestav."},
       {"save refused", [](RunTest& t) {
          t.names("s.set", "d.dat", "o.out");
          t.form.TxtProgTitle.userEdit("refused");
@@ -174,7 +185,28 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
     EXPECT_FALSE(fs::exists(dir / "qj.ist"));
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(dialogs.scriptUsedUp());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "only s.set and fake";
   }
+}
+
+TEST_F(RunTest, AnEngineDirectoryGivenRelativeIsTakenAgainstWinKestavsDirectoryNotTheSetFiles) {
+  fakeEngine("echo report > o.out");
+  form.TxtExeDir.setText("fake");  // as a configuration line "ksvpath fake/kestav" leaves it
+  fs::create_directories(dir / "study");
+  std::ofstream(dir / "study" / "s.set") << "TITLE\n 4 1  1010  0000 000000000\n";
+  names("study/s.set", "study/d.dat", "study/o.out");
+  form.Modified = false;
+  form.ExecuteWinKestav1.userClick();
+  EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxes[0].text;
+  EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "study" / "o.out").string()});
+
+  // A program that is not there is named in full, so that the user sees where it was looked for.
+  form.TxtExeDir.setText("nowhere");
+  dialogs.boxes.clear();
+  form.ExecuteWinKestav1.userClick();
+  ASSERT_EQ(dialogs.boxes.size(), 1u);
+  EXPECT_EQ(dialogs.boxes[0].text, "Kestav could not be started: " + (fs::current_path() / "nowhere" / "kestav").string() +
+                                       ": No such file or directory. Set it under Path > Kestav Directory.");
 }
 
 TEST_F(RunTest, AnEngineThatFailsIsShownWithItsConsoleAndAnOldReportIsNotShownAsNew) {

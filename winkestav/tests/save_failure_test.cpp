@@ -1,7 +1,10 @@
 // A save that cannot write (a read-only or missing directory, a full disk), a
 // value that does not fit, and the writer's internal error: each says why,
 // leaves the old file exactly as it was and keeps the study marked changed.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,12 +15,46 @@
 namespace winkestav::testing {
 namespace {
 
+// The directory of the case being run, for the undo of the read-only case.
+std::filesystem::path lastDir;
+bool readOnly = false;
+
 struct Case {
   const char* what;
   std::function<void(WriterStudy&)> prepare;  // makes the study unsaveable
-  const char* reason;                        // expected in the message
+  const char* reason;                        // expected in the message (nullptr: see below)
   std::function<void()> undo = [] {};
 };
+
+// Makes a directory read-only: by its permissions, and for the super-user, whom
+// permissions do not stop, by the file system's immutable flag where it has one.
+bool setReadOnly(const std::filesystem::path& dir, bool on) {
+  namespace fs = std::filesystem;
+  auto immutable = [&dir](bool set) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = set ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+  };
+  if (!on) {
+    immutable(false);
+    fs::permissions(dir, fs::perms::owner_all);
+    return false;
+  }
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::geteuid() == 0) immutable(true);
+  // Read-only when no file can be made there.
+  std::string probe = (dir / ".probe").string();
+  int made = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0600);
+  if (made < 0) return true;
+  ::close(made);
+  ::unlink(probe.c_str());
+  return false;
+}
 
 using SaveFailure = WriterTest;
 
@@ -25,8 +62,8 @@ TEST_F(SaveFailure, LeavesTheOldFileAndTheStudyAsTheyWere) {
   struct rlimit unlimited {};
   ::getrlimit(RLIMIT_FSIZE, &unlimited);
   const Case cases[] = {
-      {"read-only directory", [](WriterStudy& t) { std::filesystem::permissions(t.dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec); },
-       "Permission denied"},
+      {"read-only directory", [](WriterStudy& t) { readOnly = setReadOnly(t.dir, true); }, nullptr,
+       [] { setReadOnly(lastDir, false); }},
       {"missing directory", [](WriterStudy& t) { t.form.TxtSetFile.setText((t.dir / "missing" / "study.set").string()); },
        "No such file or directory"},
       {"full disk",
@@ -89,8 +126,10 @@ TEST_F(SaveFailure, LeavesTheOldFileAndTheStudyAsTheyWere) {
     t.form.TxtProgTitle.userEdit("A study");
     c.prepare(t);
     const std::string title = t.form.TxtProgTitle.Text();
-    if (std::string(c.what) == "read-only directory" && ::access(t.dir.c_str(), W_OK) == 0) {
-      // The super-user writes into any directory; the case cannot be made here.
+    lastDir = t.dir;
+    if (std::string(c.what) == "read-only directory" && !readOnly) {
+      // Neither permissions nor the immutable flag stop the writer here.
+      c.undo();
       continue;
     }
     ASSERT_TRUE(t.form.Modified);
@@ -98,7 +137,13 @@ TEST_F(SaveFailure, LeavesTheOldFileAndTheStudyAsTheyWere) {
     t.form.FileSaveItem.userClick();
     c.undo();
     ASSERT_EQ(t.dialogs.boxes.size(), shown + 1);
-    EXPECT_NE(t.dialogs.boxes.back().text.find(c.reason), std::string::npos) << t.dialogs.boxes.back().text;
+    const std::string& message = t.dialogs.boxes.back().text;
+    if (c.reason)
+      EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+    else  // the permissions' or the immutable flag's reason
+      EXPECT_TRUE(message.find("Permission denied") != std::string::npos ||
+                  message.find("Operation not permitted") != std::string::npos)
+          << message;
     EXPECT_EQ(t.dialogs.boxes.back().text.rfind("The set file ", 0), 0u);
     EXPECT_EQ(ReadWhole(file), "old contents\n");
     EXPECT_TRUE(t.form.Modified);

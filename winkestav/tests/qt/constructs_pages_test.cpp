@@ -85,6 +85,7 @@ TEST(ConstructsPages, AReopenedStudy) {
   f.Show();
   ASSERT_TRUE(f.OpenSetFile(std::string(KESTAV_FIXTURES) + "/matrix_constructs.set"));
   auto* window = program.mainWindow.get();
+  EXPECT_TRUE(QDir().mkpath(WINKESTAV_PICTURES));  // this test may be the first to draw a picture
   EXPECT_EQ(window->windowTitle(), "WinKestav - matrix_constructs");
   auto* tabs = window->findChild<QTabWidget*>("PageControl1");
   ASSERT_TRUE(tabs && tabs->isVisible());

@@ -2,7 +2,10 @@
 // after New with three dyadic variables added.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QRadioButton>
+#include <QTest>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -103,6 +106,27 @@ TEST(MainWindowPictures, EachPageOfATypicalStudy) {
     EXPECT_TRUE(savePicture(*program.mainWindow, p.picture));
   }
   EXPECT_TRUE(program.Frm1.GenInstr.Enabled());
+}
+
+// The output options with the keyboard: the focus on the checked option, Down twice
+// moves the selection two options on, as the picture shows.
+TEST(MainWindowPictures, OutputOptionsChosenWithTheArrowKeys) {
+  WinKestavProgram program;
+  program.Frm1.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
+  program.Frm1.FileNewItem.userClick();
+  program.Frm1.PageControl1.userSelectPage(3);
+  auto* first = program.mainWindow->findChild<QRadioButton*>("RadOut1");
+  ASSERT_NE(first, nullptr);
+  program.mainWindow->activateWindow();
+  if (!QTest::qWaitForWindowActive(program.mainWindow.get())) GTEST_SKIP() << "the window cannot take the focus here";
+  first->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(program.Frm1.RadOut3.Checked());
+  EXPECT_FALSE(program.Frm1.RadOut1.Checked());
+  EXPECT_EQ(QApplication::focusWidget(), program.mainWindow->findChild<QRadioButton*>("RadOut3"));
+  EXPECT_TRUE(savePicture(*program.mainWindow, "winkestav-output-keyboard.png"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct RunWindow : ::testing::Test {
   fs::path before = fs::current_path();
   fs::path dir;
   void SetUp() override {
+    ::unsetenv(kTextEditorVariable);  // the built-in viewer unless a test names an editor
     std::string pattern = (fs::temp_directory_path() / "winkestav-run-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
@@ -52,9 +53,12 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
   program.Frm1.Modified = false;
   bool disabledWhileRunning = false;
   auto running = program.Frm1.EngineRunning;
+  bool closeRefusedWhileRunning = false;
   program.Frm1.EngineRunning = [&](bool on) {
     running(on);
-    if (on) disabledWhileRunning = !program.mainWindow->isEnabled();
+    if (!on) return;
+    disabledWhileRunning = !program.mainWindow->isEnabled();
+    closeRefusedWhileRunning = !program.mainWindow->close() && program.mainWindow->isVisible();
   };
   program.Frm1.PageControl1.userSelectPage(6);
   auto* run = program.mainWindow->findChild<QPushButton*>("GenInstr");
@@ -63,6 +67,8 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
   QTest::mouseClick(run, Qt::LeftButton);
 
   EXPECT_TRUE(disabledWhileRunning);
+  EXPECT_TRUE(closeRefusedWhileRunning);
+  EXPECT_FALSE(program.Frm1.closed());
   EXPECT_TRUE(program.mainWindow->isEnabled());
   ViewerWindow* viewer = program.viewers.window(QString::fromStdString((fs::canonical(dir) / "study.out").string()));
   ASSERT_NE(viewer, nullptr);

@@ -1,0 +1,118 @@
+// Reads a block set file record by record in the order and columns the writer
+// uses and DURMEL reads. A value the form cannot show (an option digit beyond
+// its buttons) refuses the file instead of being misread.
+#include "windurmel/forms/set_file_reader.h"
+
+#include "windurmel/forms/frm_main.h"
+
+namespace windurmel {
+
+using namespace winkestav;
+
+namespace {
+
+// A subgroup size of two columns: the second alone when the first is blank or "0".
+std::string sizeText(SetFileCursor& in, const std::string& f, int first, const char* name) {
+  int value = ProblemNumber(in, f, first, name);
+  if (BlankOrEmpty(f) || value < 0 || value > 99)
+    in.fail("columns " + std::to_string(first) + "-" + std::to_string(first + 1) + " of the problem record (" + name +
+            ") hold \"" + f + "\", not a subgroup size");
+  return (f.size() == 2 && (f[0] == ' ' || f[0] == '0')) ? f.substr(1) : f;
+}
+
+// An option digit that must stand for one of the form's buttons, 0 to last.
+int option(SetFileCursor& in, const std::string& f, int column, const char* name, int last, int ifBlank) {
+  int d = ProblemDigit(in, f, column, name);
+  if (d < 0) return ifBlank;
+  if (d > last)
+    in.fail("column " + std::to_string(column) + " of the problem record (" + name + ") holds " + std::to_string(d) +
+            "; the form can show 0 to " + std::to_string(last));
+  return d;
+}
+
+void readProblemRecord(SetFileCursor& in, BlockSetFile& s) {
+  in.require("problem record");
+  std::string n1 = in.field(2), n2 = in.field(2), dyadic = in.field(2), groups = in.field(3);
+  if (groups.size() < 3) in.fail("the problem record ends before column 9");
+  s.subgroupSize1 = sizeText(in, n1, 1, "subgroup 1 size");
+  s.subgroupSize2 = sizeText(in, n2, 3, "subgroup 2 size");
+  s.dyadicCount = ProblemNumber(in, dyadic, 5, "dyadic variables");
+  CheckCount(in, s.dyadicCount, kMaxDyadicVariables, "dyadic variables");
+  s.groupCount = ProblemNumber(in, groups, 7, "groups");
+  if (s.groupCount < 0) in.fail("columns 7-9 of the problem record (groups) hold a negative number");
+  s.groupCountText = groups.substr(groups.find_first_not_of(' ') == std::string::npos ? 0 : groups.find_first_not_of(' '));
+  s.designType = option(in, in.field(1), 10, "design type", 2, 0);
+  s.inputPattern = option(in, in.field(1), 11, "input pattern", 5, 0);
+  s.outputOption = option(in, in.field(1), 12, "output", 4, 0);
+
+  // From column 13 on the record may end early; every field from the first
+  // empty one on takes the value of a blank.
+  bool ended = false;
+  auto next = [&](int width) {
+    std::string f = ended ? std::string() : in.field(width);
+    if (f.empty()) ended = true;
+    return f;
+  };
+  int d = ProblemDigit(in, next(1), 13, "personality variables");
+  s.personalitySignal = d == 1 || d == 2 ? d : 0;
+  std::string f = next(2);
+  s.personalityCount = f.empty() ? 0 : ProblemNumber(in, f, 14, "personality variables count");
+  CheckCount(in, s.personalityCount, kMaxPersonalityVariables, "personality variables");
+  s.selfMeasures = ProblemDigit(in, next(1), 16, "self measures") == 1;
+  s.technical = ProblemDigit(in, next(1), 17, "technical output") == 1;
+  s.secondFormat = option(in, next(1), 18, "second format", 1, 0) == 1;
+  s.additionalFormatRecords = option(in, next(1), 19, "additional format records", 3, 0);
+  s.drops = ProblemDigit(in, next(1), 20, "dropped subjects") == 1;
+  s.constructCount = ConstructCountField(in, next(2), 21);
+  CheckCount(in, s.constructCount, kMaxConstructs, "constructs");
+  s.effectEstimates = option(in, next(1), 23, "effect estimates", 2, 0);
+  s.rawData = ProblemDigit(in, next(1), 24, "raw data") == 1;
+  s.reorderPattern = option(in, next(1), 25, "reorder pattern", 6, 0);
+  s.sameReorder = option(in, next(1), 26, "same reorder records", 1, 0);
+  s.reverse = ProblemDigit(in, next(1), 27, "reversed variables") == 1;
+  in.skipLine();
+}
+
+std::string readFormat(SetFileCursor& in, const BlockSetFile& s, const std::string& record) {
+  std::string text;
+  for (int r = 0; r <= s.additionalFormatRecords; ++r) text += in.formatRecord(record);
+  return text;
+}
+
+}  // namespace
+
+int BlockSetFile::persons() const { return std::stoi(subgroupSize1) + std::stoi(subgroupSize2); }
+
+BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
+  SetFileCursor in(lines);
+  BlockSetFile s;
+  in.require("title record");
+  s.title = in.field(64);
+  s.subgroupName1 = in.field(8);
+  s.subgroupName2 = in.field(8);
+  in.skipLine();
+  readProblemRecord(in, s);
+  ReadSetupRecords(in, s);
+  s.format = readFormat(in, s, "format record");
+  if (s.secondFormat) s.secondFormatText = readFormat(in, s, "second variable format record");
+
+  const int persons = s.persons();
+  if (s.reorderPattern != 0) {
+    // A record of more than 27 persons stands on two lines; lines that are
+    // exactly "0" are records too and stay.
+    int count = TFrm1::ReorderRecordCount(s.reorderPattern, s.sameReorder == 1, s.groupCount, persons) *
+                (persons > 27 ? 2 : 1);
+    for (int r = 0; r < count; ++r) s.reorderLines.push_back(in.readLine("reorder record"));
+  }
+  if (s.drops) {
+    in.require("drop subjects record");
+    // As DURMEL takes the record: a "1" keeps a subject, anything else (a blank,
+    // or the end of a short line) drops it.
+    for (int subject = 1; subject <= persons; ++subject)
+      if (in.field(1) != "1") s.droppedSubjects.push_back(subject);
+    in.skipLine();
+  }
+  return s;
+}
+
+}  // namespace windurmel
