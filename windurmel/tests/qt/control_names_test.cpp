@@ -181,6 +181,15 @@ TEST(ControlNames, EachRadioGroupIsOneExclusiveButtonGroupAndItsChoiceReachesThe
   clickRadio(*program.mainWindow, "RadReNewSame0");
   EXPECT_FALSE(f.RadReNewSame1.Checked());
   EXPECT_EQ(program.mainWindow->findChild<QLabel*>("LblNumReor")->text(), "27 record(s) needed");
+
+  // A changed size counts once a reorder choice, or the label under the last
+  // pattern, is clicked.
+  f.TxtNumSubGroup2.userEdit("6");
+  EXPECT_EQ(f.LblNumReor.Caption(), "27 record(s) needed");
+  auto* continued = program.mainWindow->findChild<QLabel*>("Label7");
+  ASSERT_NE(continued, nullptr);
+  QTest::mouseClick(continued, Qt::LeftButton);
+  EXPECT_EQ(f.LblNumReor.Caption(), "30 record(s) needed");
 }
 
 }  // namespace
