@@ -27,12 +27,7 @@ void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
   TxtGroup2Fortran.Clear();
   TxtSetFile.setText(fileName);
 
-  ctl::RadioButton* designs[] = {&RadDesTy0, &RadDesTy1, &RadDesTy2};
-  designs[s.designType]->setChecked(true);
-  CheckDesignTypes();
   TxtProgTitle.setText(s.title);
-  TxtNameSubGroup1.setText(s.subgroupName1);
-  TxtNameSubGroup2.setText(s.subgroupName2);
   TxtNumSubGroup1.setText(s.subgroupSize1);
   TxtNumSubGroup2.setText(s.subgroupSize2);
   TxtNumGroups.setText(s.groupCountText);
@@ -42,6 +37,13 @@ void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
   ctl::RadioButton* outputs[] = {&RadOut0, &RadOut1, &RadOut2, &RadOut3, &RadOut4};
   outputs[s.outputOption]->setChecked(true);
   ApplySetupRecords(s);
+  // The design type comes after the read order: while the file's read order is
+  // put in, the half block must not yet pull it to "Read Before Dyadic Variables".
+  ctl::RadioButton* designs[] = {&RadDesTy0, &RadDesTy1, &RadDesTy2};
+  designs[s.designType]->setChecked(true);
+  CheckDesignTypes();
+  TxtNameSubGroup1.setText(s.subgroupName1);
+  TxtNameSubGroup2.setText(s.subgroupName2);
   ChkSelfM.setChecked(s.selfMeasures);
   if (s.technical) ChkTechOut.setChecked(true);
   ChkSecFmt.setChecked(s.secondFormat);

@@ -126,6 +126,27 @@ TEST_F(BlockSetFiles, ReorderLinesOfZeroAreKept) {
   EXPECT_EQ(form.MemoReorder.Lines(), (std::vector<std::string>{"0", "5 4 3 2 1"}));
 }
 
+// The read order is kept by the input pattern, not by the design type: a half
+// block chosen after "Read After Dyadic Variables" keeps it, and so does the
+// same study opened again.
+TEST_F(BlockSetFiles, AHalfBlockReadAfterTheDyadicVariablesOpensAsSaved) {
+  form.TxtProgTitle.userEdit("HALF");
+  sizes("3", "4", "1");
+  addDyadic("A");
+  addPersonality("P");
+  form.RadInpPat3.userClick();
+  form.RBPerAfterDy.userClick();
+  form.RadDesTy2.userClick();
+  ASSERT_TRUE(form.RBPerAfterDy.Checked());
+  const std::string written = save("study.set");
+  ASSERT_EQ(written.substr(written.find('\n') + 13, 1), "2") << written;
+  dialogs.chooseFile((dir / "study.set").string());
+  form.FileOpenItem.userClick();
+  EXPECT_TRUE(form.RadDesTy2.Checked());
+  EXPECT_TRUE(form.RBPerAfterDy.Checked());
+  EXPECT_EQ(save("again.set"), written);
+}
+
 TEST_F(BlockSetFiles, FilesTheFormCannotHoldAreRefusedAndTheStudyStays) {
   symmetric(*this);
   const std::string good = ReadWhole(std::filesystem::path(WINDURMEL_FIXTURES) / "symmetric.set");
