@@ -55,6 +55,11 @@ void readProblemRecord(SetFileCursor& in, BlockSetFile& s) {
   };
   int d = ProblemDigit(in, next(1), 13, "personality variables");
   s.personalitySignal = d == 1 || d == 2 ? d : 0;
+  // With block dyad input the form reads personality values before the dyadic
+  // ones only; a file that reads them after would open changed.
+  if (s.personalitySignal == 2 && s.inputPattern == 0)
+    in.fail("column 13 of the problem record (personality variables) holds 2; with block dyad input the form "
+            "reads them before the dyadic variables only");
   std::string f = next(2);
   s.personalityCount = f.empty() ? 0 : ProblemNumber(in, f, 14, "personality variables count");
   CheckCount(in, s.personalityCount, kMaxPersonalityVariables, "personality variables");

@@ -158,6 +158,7 @@ TEST_F(BlockSetFiles, FilesTheFormCannotHoldAreRefusedAndTheStudyStays) {
       {" 512 2  39000  00000 000010", "column 10 of the problem record (design type) holds 9"},
       {" 512 2  30600  00000 000010", "column 11 of the problem record (input pattern) holds 6"},
       {" 512 2  30000  00000 000710", "column 25 of the problem record (reorder pattern) holds 7"},
+      {" 512 2  30002  00000 000010", "column 13 of the problem record (personality variables) holds 2"},
       {" x12 2  30000  00000 000010", "columns 1-2 of the problem record (subgroup 1 size)"},
   };
   for (const auto& c : cases) {
