@@ -140,15 +140,28 @@ class ConstructStudy : public ::testing::TestWithParam<const char*> {};
 // A multivariate summary: two constructs with correlated errors (asymmetric), two
 // constructs of one and three indicators (symmetric); one variable with its own
 // construct, whose partitioning rests on the pooled values though its AA, PP and
-// RR are not reported (asymmetric).
+// RR are not reported (asymmetric); the group reports of two groups of each design
+// with the matrices, construct tables and construct partitioning of the every-group
+// output.
 TEST_P(ConstructStudy, SummaryLinesAsDerived) {
-  const StudyRun run = runStudy(GetParam());
-  expectLines(run.report, splitLines(fixture(std::string("constructs/") + GetParam() + ".expected")));
+  const std::string name = GetParam();
+  const StudyRun run = runStudy(name);
+  const std::vector<std::string> expected = splitLines(fixture("constructs/" + name + ".expected"));
+  if (name.rfind("groups_", 0) == 0) {
+    // The reference derives the group reports only: they come first.
+    ASSERT_GT(run.report.size(), expected.size());
+    expectLines(std::vector<std::string>(run.report.begin(), run.report.begin() + long(expected.size())),
+                expected);
+    EXPECT_EQ(run.report[expected.size() + 2], "                     END OF INPUT SETUP ");
+  } else {
+    expectLines(run.report, expected);
+  }
   EXPECT_TRUE(run.results.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ConstructStudy,
-                         ::testing::Values("asymmetric", "symmetric", "single", "identical"));
+                         ::testing::Values("asymmetric", "symmetric", "single", "identical",
+                                           "groups_asymmetric", "groups_symmetric"));
 
 bool startsWith(const std::string& line, const std::string& head) {
   return line.compare(0, head.size(), head) == 0;

@@ -81,6 +81,11 @@ void Label::setCaption(std::string caption) {
   changed();
 }
 
+void Label::userClick() {
+  if (!usable()) return;
+  userEvent([&] { fire(OnClick); });
+}
+
 void GroupBox::setCaption(std::string caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);

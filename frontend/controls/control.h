@@ -73,6 +73,9 @@ class Label : public Control {
   // the label's accelerator key moves the focus there.
   Control* FocusControl() const { return focusControl_; }
   void setFocusControl(Control* control) { focusControl_ = control; }
+  // A click on the label, for the labels that act on one.
+  std::function<void()> OnClick;
+  void userClick();
 
  private:
   std::string caption_;

@@ -151,7 +151,17 @@ void MemoBinder::sync() {
 
 // --- Static controls ---
 
-LabelBinder::LabelBinder(ctl::Label& label, QLabel* widget) : Binder(label, widget), label_(label) {}
+LabelBinder::LabelBinder(ctl::Label& label, QLabel* widget) : Binder(label, widget), label_(label) {
+  widget->installEventFilter(this);
+}
+
+// A left click on the label reaches its model; a label without a handler ignores it.
+bool LabelBinder::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == target_ && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && label_.OnClick)
+    label_.userClick();
+  return false;
+}
 
 void LabelBinder::sync() {
   Binder::sync();

@@ -66,6 +66,7 @@ class LabelBinder : public Binder {
  public:
   LabelBinder(ctl::Label& label, QLabel* widget);
   void sync() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   ctl::Label& label_;

@@ -10,6 +10,13 @@ QLineEdit* WidgetFactory::edit(ctl::Edit& e, int width) {
   return w;
 }
 
+QPlainTextEdit* WidgetFactory::memo(ctl::Memo& m) {
+  auto* w = binding_.bind<MemoBinder>(m, new QPlainTextEdit);
+  w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  w->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return w;
+}
+
 QLabel* WidgetFactory::label(ctl::Label& l) { return binding_.bind<LabelBinder>(l, new QLabel); }
 
 QGroupBox* WidgetFactory::group(ctl::GroupBox& g) { return binding_.bind<GroupBoxBinder>(g, new QGroupBox); }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -18,6 +19,8 @@ class WidgetFactory {
  public:
   explicit WidgetFactory(Binding& binding) : binding_(binding) {}
   QLineEdit* edit(ctl::Edit& e, int width = 0);
+  // A multi-line edit with a vertical scroll bar.
+  QPlainTextEdit* memo(ctl::Memo& m);
   QLabel* label(ctl::Label& l);
   QGroupBox* group(ctl::GroupBox& g);
   QPushButton* button(ctl::Button& b);

@@ -60,6 +60,8 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
   for (ctl::RadioButton* radio : {&RadRePat0, &RadRePat1, &RadRePat2, &RadRePat3, &RadRePat4, &RadRePat5, &RadRePat6,
                                   &RadReNewSame0, &RadReNewSame1})
     radio->OnClick = [this] { CheckReorder(); };
+  // The label under "Reorder Rows and Reorder Columns" counts anew when clicked.
+  Label7.OnClick = [this] { CheckReorder(); };
   TxtNumGroups.OnChange = [this] { CheckReorder(); };
   MemoReorder.OnChange = [this] {
     ChangeCallback();

@@ -13,6 +13,7 @@ the construct results records of every group. Standard library only.
 """
 import math
 import os
+import random
 
 import block_reference as br
 from block_reference import fixed
@@ -67,10 +68,12 @@ class ConstructStudy(br.Study):
     """A block study with constructs: construct[v] and correlated[v] per variable."""
 
     def __init__(self, name, design, n1, n2, groups, output, seed, sd, construct, correlated,
-                 identical=False):
+                 identical=False, decimals=1, groups_only=False):
         super().__init__(name, design, n1, n2, len(construct), groups, output, seed, sd)
         self.construct, self.correlated = construct, correlated
         self.identical = identical  # every indicator a copy of its construct's first
+        self.decimals = decimals    # of the scores: 4 keeps small groups off exact ties
+        self.groups_only = groups_only  # the expected lines end with the group reports
         self.nc = max(construct)
         self.cnames = [f"CONST{k + 1}" for k in range(self.nc)]
         self.pair_tables()
@@ -78,8 +81,14 @@ class ConstructStudy(br.Study):
     def scores_file(self):
         """The scores file of block_reference.py with three lines after the names:
         the construct of each variable, its correlated indicator number, the
-        construct names."""
+        construct names; scores with four decimals where the study has them."""
         L = super().scores_file()
+        if self.decimals == 4:
+            L = L[:5]
+            for g in range(self.groups):
+                for v in range(self.nv):
+                    L += [" ".join(f"{x:.4f}" for x in row) for row in self.x1[g][v]]
+                    L += [" ".join(f"{x:.4f}" for x in row) for row in self.x2[g][v]]
         return L[:5] + [" ".join(map(str, self.construct)), " ".join(map(str, self.correlated)),
                         " ".join(self.cnames)] + L[5:]
 
@@ -105,6 +114,13 @@ class ConstructStudy(br.Study):
                 for x in (x1[g], x2[g]):
                     x[v] = [[b if self.identical else round(a + 0.8 * b, 1) for a, b in zip(ra, rb)]
                             for ra, rb in zip(x[v], x[f])]
+        if self.decimals == 4:
+            jitter = random.Random(seed)
+            for x in x1 + x2:
+                for rows in x:
+                    for row in rows:
+                        for k in range(len(row)):
+                            row[k] = round(row[k] + jitter.uniform(-0.05, 0.05), 4)
         self.x1, self.x2 = x1, x2
 
     # --- construct set-up ---------------------------------------------------------
@@ -379,6 +395,63 @@ class ConstructStudy(br.Study):
         sec["partitioning"] = self.partitioning()
         return sec
 
+    def group_report(self, g, r):
+        """With the multivariate every-group output: the univariate group lines of
+        block_reference.py with the construct means before the results line, the
+        matrices of each direction after its partitioning, then the cross matrices
+        and the construct partitioning."""
+        base = super().group_report(g, r)
+        if self.output != 3:
+            return base
+        nv, asym, sym = self.nv, self.design == 1, self.design == 0
+        at = base.index(f"      RESULTS FOR GROUP {g + 1:2d}") - 1
+        means = ["", "", "      MEANS FOR THE CONSTRUCTS"]
+        if not sym:
+            means.append(self.with_line(self.sub1, self.sub2))
+        means += self.ted2c(self.construct_means(r["M1"] if asym else r["M"]))
+        if asym:
+            means += ["", "", self.with_line(self.sub2, self.sub1)]
+            means += self.ted2c(self.construct_means(r["M2"]))
+        m = self.matrices(r)
+        var = {}
+        for kind in (1, 2, 4):
+            var[kind] = [0.0] * 40
+            for d in (0, 1) if asym else (0,):
+                for v in range(nv):
+                    var[kind][v + 20 * d] = m[kind, d][v][v]
+        none = [[0.0] * nv for _ in range(nv)]
+
+        def kind(k, d, colk, rowk, heading):
+            return heading + self.droco(k, d, m[k, d], none, var[colk], var[rowk], 0)
+
+        s1, s2 = " " * 15 + self.sub1.ljust(8), " " * 15 + self.sub2.ljust(8)
+        ends = [i for i, l in enumerate(base) if l.startswith("      (ACTOR BASED ON") or
+                l.startswith("      (BASED ON")]
+        out = base[:at] + means + base[at:ends[0] + 1]
+        out += kind(1, 0, 1, 1, ["", "", "            ACTOR BY ACTOR"] + ([] if sym else [s1]))
+        out += kind(2, 0, 2, 2, ["", "", "            PARTNER BY PARTNER"] + ([] if sym else [s2]))
+        if sym:
+            out += kind(3, 0, 2, 1, ["", "", "            ACTOR(ROW) BY PARTNER(COLUMN)"])
+        out += kind(4, 0, 4, 4, ["", "", "            RELATIONSHIP-INTRAPERSONAL"] +
+                    ([] if sym else [self.with_line(self.sub1, self.sub2)]))
+        if asym:
+            out += base[ends[0] + 1:ends[1] + 1]
+            out += kind(1, 1, 1, 1, ["", "", "            ACTOR BY ACTOR", s2])
+            out += kind(2, 1, 2, 2, ["", "", "            PARTNER BY PARTNER", s1])
+            out += kind(4, 1, 4, 4, ["", "", "            RELATIONSHIP-INTRAPERSONAL",
+                                     self.with_line(self.sub2, self.sub1)])
+            out += kind(3, 0, 2, 1, ["", "", "            ACTOR(ROW) BY PARTNER(COLUMN)", s1])
+            out += kind(3, 1, 2, 1, ["", "", "            ACTOR(ROW) BY PARTNER(COLUMN)", s2])
+        if self.design != 2:
+            head = ["", "", "            RELATIONSHIP-INTERPERSONAL"]
+            if asym:
+                head += [" " * 15 + "ROWS-RELATIONSHIP EFFECTS OF " + self.sub1.ljust(8) + " WITH " +
+                         self.sub2.ljust(8),
+                         " " * 15 + "COLUMNS-RELATIONSHIP EFFECTS OF " + self.sub2.ljust(8) +
+                         " WITH " + self.sub1.ljust(8)]
+            out += kind(5, 0, 4, 4, head)
+        return out + self.partitioning()
+
     def ted2c(self, values):
         names, self.names = self.names, self.cnames
         try:
@@ -390,6 +463,14 @@ class ConstructStudy(br.Study):
         """The univariate report of block_reference.py with the multivariate and
         construct sections spliced in where the summary writes them."""
         results = [self.group(g) for g in range(self.groups)]
+        self.kept = {True: {}, False: {}}
+        self.current = {True: {}, False: {}}
+        lines = []
+        if self.output in (1, 3):
+            for g, r in enumerate(results):
+                lines += self.group_report(g, r)
+        if self.groups_only:
+            return lines
         base = self.summary(results)
         sec = self.summary_sections(results)
         res_line = f"     RESULTS FOR THE{self.groups:3d} GROUPS"
@@ -404,7 +485,7 @@ class ConstructStudy(br.Study):
         else:
             rest = base[ends[0] + 1:]
         out += sec["cross"] + rest[:-5] + sec["partitioning"] + rest[-5:]
-        return out
+        return lines + out
 
     # --- construct results records (OutputOption 4) ---------------------------------------
     def records(self):
@@ -456,6 +537,10 @@ STUDIES = [
     ConstructStudy("symmetric", 0, 3, 4, 6, 2, 301, (1.0, 0.6, 0.8, 0.5, 0.4),
                    [1, 2, 1, 2, 2], [1, 1, 2, 3, 2]),
     ConstructStudy("single", 1, 4, 4, 3, 2, 351, (1.0, 0.6, 0.8, 0.5, 0.4), [1], [1]),
+    ConstructStudy("groups_asymmetric", 1, 4, 3, 2, 3, 381, (1.0, 0.6, 0.8, 0.5, 0.4),
+                   [1, 1, 2, 2], [1, 2, 1, 2], decimals=4, groups_only=True),
+    ConstructStudy("groups_symmetric", 0, 3, 3, 2, 3, 391, (1.0, 0.6, 0.8, 0.5, 0.4),
+                   [2, 1, 2], [1, 2, 3], decimals=4, groups_only=True),
     ConstructStudy("identical", 1, 4, 5, 3, 2, 371, (1.0, 0.6, 0.8, 0.5, 0.4), [1, 1], [1, 2],
                    identical=True),
 ]
