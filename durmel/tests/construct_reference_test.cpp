@@ -11,6 +11,7 @@
 
 #include "durmel/block_run.h"
 #include "durmel/group_estimation.h"
+#include "durmel/problem_setup.h"
 #include "durmel/summary.h"
 #include "engine/construct_pairs.h"
 #include "in_process.h"
@@ -22,31 +23,6 @@ using namespace durmel_test;
 // A name as the reference script prints it: right-justified in ten columns.
 numeric::Name rightJustified(const std::string& n) {
   return numeric::Name(std::string(10 - n.size(), ' ') + n);
-}
-
-// The constants of the sizes, with the inverse coefficient matrix in its closed form.
-void setConstants(const durmel::Problem& p, durmel::Constants& c) {
-  const int N1 = p.SubgroupSize1, N2 = p.SubgroupSize2;
-  c.N = N1 + N2;
-  c.N1Plus1 = N1 + 1;
-  c.FN = float(c.N);
-  c.FN1 = float(N1);
-  c.FN2 = float(N2);
-  c.FN1Less1 = c.FN1 - 1.0f;
-  c.FN2Less1 = c.FN2 - 1.0f;
-  c.RelationshipDivisor = c.FN1 * c.FN2 - c.FN + 1.0f;
-  c.H1 = c.H2 = (c.FN1 + c.FN2) / 2.0f;
-  if (p.DesignType != 0) {
-    c.H1 = c.FN1;
-    c.H2 = c.FN2;
-  }
-  c.PairCount = c.FN1 * 2.0f * c.FN2;
-  c.PooledDf = c.FN1Less1 + c.FN2Less1;
-  c.Cinv.fill(0.0f);
-  for (int k = 1; k <= 12; ++k) c.Cinv(k, k) = 1.0f;
-  const float r1 = 1.0f / c.FN1, r2 = 1.0f / c.FN2;
-  c.Cinv(1, 3) = c.Cinv(5, 6) = c.Cinv(7, 11) = c.Cinv(8, 12) = -r2;
-  c.Cinv(2, 3) = c.Cinv(4, 6) = c.Cinv(10, 11) = c.Cinv(9, 12) = -r1;
 }
 
 struct StudyRun {
@@ -99,7 +75,8 @@ StudyRun runStudy(const std::string& name, int outputOption = -1) {
   result.report = runStage("", [&](durmel::Units& units) {
                     units.constructResults.create(results.string());
                     auto run = std::make_unique<durmel::BlockRun>(p, units);
-                    setConstants(p, run->constants);
+                    durmel::CN(run->constants, N1, N2, p.DesignType);
+                    durmel::CPMA(run->constants, run->constants.FN1, run->constants.FN2, units);
                     for (int v = 1; v <= NV; ++v) {
                       run->summary.PartitionTotal(v) = 1.0f;
                       run->summary.PartitionTotal(v + 20) = 1.0f;
