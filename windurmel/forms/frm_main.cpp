@@ -62,7 +62,9 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
     radio->OnClick = [this] { CheckReorder(); };
   // The label under "Reorder Rows and Reorder Columns" counts anew when clicked.
   Label7.OnClick = [this] { CheckReorder(); };
-  TxtNumGroups.OnChange = [this] { CheckReorder(); };
+  TxtNumGroups.OnChange = [this] {
+    if (!resetting_) CheckReorder();
+  };
   MemoReorder.OnChange = [this] {
     ChangeCallback();
     MemoOnChange();
@@ -81,7 +83,11 @@ int TFrm1::ReorderPattern() const {
 // Puts every control back to the state of a new study, in the Part's order.
 void TFrm1::ResetForm() {
   TxtProgTitle.Clear();
+  // The study given up may hold a size that is no number: no reorder count is
+  // taken from it, so that nothing stops the reset halfway.
+  resetting_ = true;
   TxtNumGroups.setText("1");
+  resetting_ = false;
   TxtNumSubGroup1.Clear();
   TxtNumSubGroup2.Clear();
   for (ctl::Control* name : std::initializer_list<ctl::Control*>{&Label14, &Label15, &TxtNameSubGroup1, &TxtNameSubGroup2})

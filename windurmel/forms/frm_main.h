@@ -115,6 +115,7 @@ class TFrm1 : public MainFormBase {
   void ApplySetFile(const std::string& fileName, const BlockSetFile& file);
 
  private:
+  bool resetting_ = false;  // the group count is being put back for a new study
   // The reorder pattern chosen, 0 to 6.
   int ReorderPattern() const;
 };

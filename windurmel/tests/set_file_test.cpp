@@ -147,6 +147,43 @@ TEST_F(BlockSetFiles, AHalfBlockReadAfterTheDyadicVariablesOpensAsSaved) {
   EXPECT_EQ(save("again.set"), written);
 }
 
+// A subgroup size that is no number, given up with New or Open, does not stop
+// the new study halfway: the count of reorder records is not taken from it.
+TEST_F(BlockSetFiles, AStudyWhoseSizeIsNoNumberIsGivenUpWhole) {
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "Open" : "New");
+    symmetric(*this);
+    form.TxtNumSubGroup1.userEdit("x");
+    dialogs.answer(ctl::Answer::No);
+    const std::size_t boxes = dialogs.boxes.size();
+    if (open) {
+      dialogs.chooseFile((std::filesystem::path(WINDURMEL_FIXTURES) / "half-block.set").string());
+      form.FileOpenItem.userClick();
+    } else {
+      form.FileNewItem.userClick();
+    }
+    ASSERT_EQ(dialogs.boxes.size(), boxes + 1);
+    EXPECT_EQ(dialogs.boxes.back().text, "Changes have been made, do you want to save it?");
+    EXPECT_FALSE(form.Modified);
+    if (open) {
+      EXPECT_EQ(form.TxtProgTitle.Text(), "HALF" + std::string(60, ' '));
+      EXPECT_EQ(form.TxtNumSubGroup1.Text(), "14");
+      EXPECT_EQ(form.CmbDyVar.Count(), 2);
+      EXPECT_EQ(form.LblNumReor.Caption(), "2 record(s) needed");
+    } else {
+      EXPECT_EQ(form.TxtProgTitle.Text(), "");
+      EXPECT_EQ(form.TxtNumGroups.Text(), "1");
+      EXPECT_EQ(form.TxtNumSubGroup1.Text(), "");
+      EXPECT_EQ(form.CmbDyVar.Count(), 0);
+      EXPECT_EQ(form.TxtGroupFortran.Text(), "");
+      EXPECT_EQ(form.LblNumReor.Caption(), "0 record(s) needed");
+    }
+    if (form.Modified) dialogs.answer(ctl::Answer::No);
+    form.FileNewItem.userClick();
+  }
+  EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
 TEST_F(BlockSetFiles, FilesTheFormCannotHoldAreRefusedAndTheStudyStays) {
   symmetric(*this);
   const std::string good = ReadWhole(std::filesystem::path(WINDURMEL_FIXTURES) / "symmetric.set");
