@@ -38,6 +38,9 @@ void readProblemRecord(SetFileCursor& in, BlockSetFile& s) {
   s.subgroupSize2 = sizeText(in, n2, 3, "subgroup 2 size");
   s.dyadicCount = ProblemNumber(in, dyadic, 5, "dyadic variables");
   CheckCount(in, s.dyadicCount, kMaxDyadicVariables, "dyadic variables");
+  // The form counts reorder records from the number of groups, so a blank one
+  // cannot stand in its edit.
+  if (BlankOrEmpty(groups)) in.fail("columns 7-9 of the problem record (groups) are blank, not a number of groups");
   s.groupCount = ProblemNumber(in, groups, 7, "groups");
   if (s.groupCount < 0) in.fail("columns 7-9 of the problem record (groups) hold a negative number");
   s.groupCountText = groups.substr(groups.find_first_not_of(' ') == std::string::npos ? 0 : groups.find_first_not_of(' '));

@@ -197,6 +197,7 @@ TEST_F(BlockSetFiles, FilesTheFormCannotHoldAreRefusedAndTheStudyStays) {
       {" 512 2  30000  00000 000710", "column 25 of the problem record (reorder pattern) holds 7"},
       {" 512 2  30002  00000 000010", "column 13 of the problem record (personality variables) holds 2"},
       {" x12 2  30000  00000 000010", "columns 1-2 of the problem record (subgroup 1 size)"},
+      {" 512 2   0000  00000 000010", "columns 7-9 of the problem record (groups) are blank"},
   };
   for (const auto& c : cases) {
     std::string text = good;
