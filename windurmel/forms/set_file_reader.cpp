@@ -3,6 +3,8 @@
 // its buttons) refuses the file instead of being misread.
 #include "windurmel/forms/set_file_reader.h"
 
+#include <algorithm>
+
 #include "windurmel/forms/frm_main.h"
 
 namespace windurmel {
@@ -17,7 +19,18 @@ std::string sizeText(SetFileCursor& in, const std::string& f, int first, const c
   if (BlankOrEmpty(f) || value < 0 || value > 99)
     in.fail("columns " + std::to_string(first) + "-" + std::to_string(first + 1) + " of the problem record (" + name +
             ") hold \"" + f + "\", not a subgroup size");
-  return (f.size() == 2 && (f[0] == ' ' || f[0] == '0')) ? f.substr(1) : f;
+  // " 5", "05" and "5 " all show 5, as DURMEL reads them.
+  return std::to_string(value);
+}
+
+// The number of groups as its edit shows it: the digits of the field, which
+// DURMEL reads with its blanks ignored.
+std::string groupsText(const std::string& f, int value) {
+  std::string digits;
+  for (char c : f)
+    if (c != ' ') digits += c;
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ? digits
+                                                                                                : std::to_string(value);
 }
 
 // An option digit that must stand for one of the form's buttons, 0 to last.
@@ -43,7 +56,7 @@ void readProblemRecord(SetFileCursor& in, BlockSetFile& s) {
   if (BlankOrEmpty(groups)) in.fail("columns 7-9 of the problem record (groups) are blank, not a number of groups");
   s.groupCount = ProblemNumber(in, groups, 7, "groups");
   if (s.groupCount < 0) in.fail("columns 7-9 of the problem record (groups) hold a negative number");
-  s.groupCountText = groups.substr(groups.find_first_not_of(' ') == std::string::npos ? 0 : groups.find_first_not_of(' '));
+  s.groupCountText = groupsText(groups, s.groupCount);
   s.designType = option(in, in.field(1), 10, "design type", 2, 0);
   s.inputPattern = option(in, in.field(1), 11, "input pattern", 5, 0);
   s.outputOption = option(in, in.field(1), 12, "output", 4, 0);

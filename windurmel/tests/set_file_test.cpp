@@ -184,6 +184,38 @@ TEST_F(BlockSetFiles, AStudyWhoseSizeIsNoNumberIsGivenUpWhole) {
   EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 
+// The sizes and the number of groups open as the numbers DURMEL reads from
+// their columns, blanks inside a field ignored, so that the form can count with them.
+TEST_F(BlockSetFiles, SizeAndGroupFieldsOpenAsTheirNumbers) {
+  const std::string good = golden("symmetric.set");
+  const struct {
+    const char *size1, *groups;  // columns 1-2 and 7-9
+    const char *size1Text, *groupsText;
+  } cases[] = {
+      {" 5", "  3", "5", "3"}, {"05", "  3", "5", "3"}, {"12", "  3", "12", "3"}, {"5 ", "3  ", "5", "3"},
+      {" 5", "003", "5", "003"}, {" 5", " 3 ", "5", "3"}, {" 5", "1 2", "5", "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.size1) + "|" + c.groups);
+    std::string text = good;
+    const std::size_t problem = text.find('\n') + 1;
+    text.replace(problem, 2, c.size1);
+    text.replace(problem + 6, 3, c.groups);
+    std::ofstream(dir / "file.set", std::ios::binary) << text;
+    const std::size_t boxes = dialogs.boxes.size() + (form.Modified ? 1 : 0);  // the save question
+    if (form.Modified) dialogs.answer(ctl::Answer::No);
+    dialogs.chooseFile((dir / "file.set").string());
+    form.FileOpenItem.userClick();
+    EXPECT_EQ(dialogs.boxes.size(), boxes);
+    EXPECT_EQ(form.TxtNumSubGroup1.Text(), c.size1Text);
+    EXPECT_EQ(form.TxtNumGroups.Text(), c.groupsText);
+    EXPECT_EQ(form.CmbDyVar.Count(), 2);
+    EXPECT_EQ(form.TxtGroupFortran.Text(), "(20F3.0)");
+    EXPECT_FALSE(form.Modified);
+  }
+  EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
 TEST_F(BlockSetFiles, FilesTheFormCannotHoldAreRefusedAndTheStudyStays) {
   symmetric(*this);
   const std::string good = ReadWhole(std::filesystem::path(WINDURMEL_FIXTURES) / "symmetric.set");
