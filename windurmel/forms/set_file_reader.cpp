@@ -13,7 +13,7 @@ using namespace winkestav;
 
 namespace {
 
-// A subgroup size of two columns: the second alone when the first is blank or "0".
+// A subgroup size of two columns, as the number its edit shows.
 std::string sizeText(SetFileCursor& in, const std::string& f, int first, const char* name) {
   int value = ProblemNumber(in, f, first, name);
   if (BlankOrEmpty(f) || value < 0 || value > 99)
