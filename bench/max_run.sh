@@ -36,7 +36,7 @@ for jk in 0 1; do
 done
 ln -sf "$data" "$work/max.dat"
 
-best() {  # best of 3 wall-clock seconds of a command, and its largest peak memory in KB
+best() {  # best of 3 wall-clock seconds of a command, and its largest peak memory
   local t0 t1 t b= mem=0 m
   for _ in 1 2 3; do
     t0=$(date +%s.%N)
@@ -51,7 +51,7 @@ best() {  # best of 3 wall-clock seconds of a command, and its largest peak memo
     t=$(echo "$t1 - $t0" | bc -l)
     if [ -z "$b" ] || [ "$(echo "$t < $b" | bc -l)" = 1 ]; then b=$t; fi
   done
-  echo "$b $mem"
+  if [ -x /usr/bin/time ]; then echo "$b $mem KB"; else echo "$b not measured (no /usr/bin/time)"; fi
 }
 
 read -r tread _ <<<"$(best "$build/bench/records_bench" "$data" 1)"
@@ -62,9 +62,9 @@ printf 'max1.set\nmax.dat\nmax1.out\n' >QJ.IST
 read -r tjk mjk <<<"$(best "$build/kestav/kestav")"
 grep -q 'END OF PROCESSING FOR 999 GROUPS' max0.out max1.out
 printf 'reading the data alone   %6.2f s\n' "$tread"
-printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s KB\n' \
+printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s\n' \
   "$trun" "$(echo "$trun / $tread" | bc -l)" "$mrun"
-printf 'run with jackknife       %6.2f s  %6.2f x the run (goal 2)   peak %s KB\n' \
+printf 'run with jackknife       %6.2f s  %6.2f x the run (goal 2)   peak %s\n' \
   "$tjk" "$(echo "$tjk / $trun" | bc -l)" "$mjk"
 
 echo "largest block problem (999 groups of 25 + 25 persons, 20 variables, asymmetric):"
