@@ -60,7 +60,7 @@ printf 'max0.set\nmax.dat\nmax0.out\n' >QJ.IST
 read -r trun mrun <<<"$(best "$build/kestav/kestav")"
 printf 'max1.set\nmax.dat\nmax1.out\n' >QJ.IST
 read -r tjk mjk <<<"$(best "$build/kestav/kestav")"
-grep -q 'END OF PROCESSING FOR 999 GROUPS' max0.out max1.out
+for report in max0.out max1.out; do grep -q 'END OF PROCESSING FOR 999 GROUPS' "$report"; done
 printf 'reading the data alone   %6.2f s\n' "$tread"
 printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s\n' \
   "$trun" "$(echo "$trun / $tread" | bc -l)" "$mrun"
