@@ -64,11 +64,6 @@ bool MainFormBase::WriteSetFile() {
   return true;
 }
 
-bool MainFormBase::OpenSetFile(const std::string& fileName) {
-  ShowMessage("Set files cannot be read yet: " + fileName + " was not opened.");
-  return false;
-}
-
 // New: a new, empty study.
 void MainFormBase::BtnNewSetClick() {
   // New always asks for the name, even when the study has one.

@@ -212,7 +212,7 @@ class MainFormBase : public ctl::Form {
   // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
-  virtual bool OpenSetFile(const std::string& fileName);
+  virtual bool OpenSetFile(const std::string& fileName) = 0;
 
   // --- Variables page ---
   void CmdDyVarAddClick();
