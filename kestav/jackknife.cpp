@@ -123,7 +123,6 @@ void JJ(const Problem& problem, const GroupSetup& setup, GroupTables& group,
       spreads.RPrime(v + 1, w + 1) = float(D[4][v][w]);
       if (v != w) spreads.AP(w + 1, v + 1) = float(D[5][v][w]);
     }
-  const Spreads& Dk = spreads;
 
   // t ratios and test sums; (n - 1)^2 D is the sum of the squared deviations of
   // the pseudo-values n E - (n - 1) c from E.
@@ -137,11 +136,11 @@ void JJ(const Problem& problem, const GroupSetup& setup, GroupTables& group,
     Matrix20& t;
     bool full;  // AP: both triangles are estimates of their own
   };
-  Kind kinds[] = {{E.AA, Dk.AA, S.AA, T.AA, false},
-                  {E.PP, Dk.PP, S.PP, T.PP, false},
-                  {E.AP, Dk.AP, S.AP, T.AP, true},
-                  {E.RR, Dk.RR, S.RR, T.RR, false},
-                  {E.RPrime, Dk.RPrime, S.RPrime, T.RPrime, false}};
+  Kind kinds[] = {{E.AA, spreads.AA, S.AA, T.AA, false},
+                  {E.PP, spreads.PP, S.PP, T.PP, false},
+                  {E.AP, spreads.AP, S.AP, T.AP, true},
+                  {E.RR, spreads.RR, S.RR, T.RR, false},
+                  {E.RPrime, spreads.RPrime, S.RPrime, T.RPrime, false}};
   for (int v = 1; v <= V; ++v) {
     for (int w = 1; w <= v; ++w) {
       for (Kind& k : kinds) {

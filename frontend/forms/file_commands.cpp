@@ -4,6 +4,7 @@
 // keep it; a save that did not write leaves Modified set.
 #include "frontend/forms/file_replace.h"
 #include "frontend/forms/main_form_base.h"
+#include "frontend/forms/path_helpers.h"
 #include "frontend/forms/set_file_records.h"
 
 namespace winkestav {
@@ -64,9 +65,21 @@ bool MainFormBase::WriteSetFile() {
   return true;
 }
 
-bool MainFormBase::OpenSetFile(const std::string& fileName) {
-  ShowMessage("Set files cannot be read yet: " + fileName + " was not opened.");
-  return false;
+void MainFormBase::StartReadStudy() {
+  PageControl1.setActivePageIndex(0);
+  Modified = false;
+  BtnNewSetClick();
+  CorAvailVarList.Clear();
+  CorMapVarList.Clear();
+  PBCorConnect.setEnabled(false);
+  PBCorDisconnect.setEnabled(false);
+}
+
+void MainFormBase::NameReadStudy(const std::string& fileName, int constructCount) {
+  std::string directory, base, extension;
+  SplitPath(fileName, directory, base, extension);
+  setCaption(texts_.application + " - " + base);
+  CorError.setTabVisible(constructCount >= 2);
 }
 
 // New: a new, empty study.

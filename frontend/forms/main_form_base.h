@@ -212,7 +212,7 @@ class MainFormBase : public ctl::Form {
   // true when the file was written.
   virtual bool SaveSetFile();
   // Reads a set file into the form; true when it was read.
-  virtual bool OpenSetFile(const std::string& fileName);
+  virtual bool OpenSetFile(const std::string& fileName) = 0;
 
   // --- Variables page ---
   void CmdDyVarAddClick();
@@ -315,6 +315,12 @@ class MainFormBase : public ctl::Form {
   bool ReverseScoring() const;
   // Appends the names, construct and reverse variable records; throws SaveRefused.
   void AppendSetupRecords(std::vector<std::string>& records);
+  // Open's first step before a read file is put in: the first page shown, a new
+  // study (Open has settled the old one's changes), the correlation lists emptied.
+  void StartReadStudy();
+  // Open's naming of a read study: the window caption takes the set file's base
+  // name, and the Correlated Errors tab shows when the file has two constructs or more.
+  void NameReadStudy(const std::string& fileName, int constructCount);
   // Puts what a file's names, construct and reverse variable records hold into
   // the lists and the record edits, and the personality read order into its buttons.
   void ApplySetupRecords(const SetupRecords& records);

@@ -246,6 +246,10 @@ void TFrm1::CheckDesignTypes() {
   ChangeCallback();
 }
 
+int TFrm1::ReorderLineCount(int pattern, bool same, int groups, int persons) {
+  return ReorderRecordCount(pattern, same, groups, persons) * (persons > 27 ? 2 : 1);
+}
+
 int TFrm1::ReorderRecordCount(int pattern, bool same, int groups, int persons) {
   int perGroup = 0;
   switch (pattern) {
@@ -276,8 +280,7 @@ void TFrm1::CheckReorder() {
     GrpSize = WholeNumber(TxtNumSubGroup1) + WholeNumber(TxtNumSubGroup2);
     NumGroups = WholeNumber(TxtNumGroups);
     if (RadReNewSame0.Checked() || RadReNewSame1.Checked()) {
-      ReorderRecordsNeeded = ReorderRecordCount(pattern, RadReNewSame1.Checked(), NumGroups, GrpSize) *
-                             (GrpSize > 27 ? 2 : 1);
+      ReorderRecordsNeeded = ReorderLineCount(pattern, RadReNewSame1.Checked(), NumGroups, GrpSize);
     }
     LblNumReor.setCaption(std::to_string(ReorderRecordsNeeded) + " record(s) needed");
   }

@@ -1,6 +1,5 @@
 // Open's reader: the block set file is read and checked whole into a plain
 // value, and only then put into the form through its controls.
-#include "frontend/forms/path_helpers.h"
 #include "windurmel/forms/frm_main.h"
 
 namespace windurmel {
@@ -16,13 +15,7 @@ bool TFrm1::OpenSetFile(const std::string& fileName) {
 }
 
 void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
-  PageControl1.setActivePageIndex(0);
-  Modified = false;
-  BtnNewSetClick();
-  CorAvailVarList.Clear();
-  CorMapVarList.Clear();
-  PBCorConnect.setEnabled(false);
-  PBCorDisconnect.setEnabled(false);
+  StartReadStudy();
   TxtGroupFortran.Clear();
   TxtGroup2Fortran.Clear();
   TxtSetFile.setText(fileName);
@@ -65,10 +58,7 @@ void TFrm1::ApplySetFile(const std::string& fileName, const BlockSetFile& s) {
   PageControl1.setVisible(true);
   Done.setVisible(true);
   Cancel.setVisible(true);
-  std::string directory, base, extension;
-  SplitPath(fileName, directory, base, extension);
-  setCaption(texts_.application + " - " + base);
-  CorError.setTabVisible(s.constructCount >= 2);
+  NameReadStudy(fileName, s.constructCount);
 }
 
 }  // namespace windurmel

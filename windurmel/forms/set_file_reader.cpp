@@ -121,8 +121,7 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
   if (s.reorderPattern != 0) {
     // A record of more than 27 persons stands on two lines; lines that are
     // exactly "0" are records too and stay.
-    int count = TFrm1::ReorderRecordCount(s.reorderPattern, s.sameReorder == 1, s.groupCount, persons) *
-                (persons > 27 ? 2 : 1);
+    int count = TFrm1::ReorderLineCount(s.reorderPattern, s.sameReorder == 1, s.groupCount, persons);
     for (int r = 0; r < count; ++r) s.reorderLines.push_back(in.readLine("reorder record"));
   }
   if (s.drops) {

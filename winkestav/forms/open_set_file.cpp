@@ -1,7 +1,6 @@
 // Open's reader: the set file is read and checked whole into a plain value,
 // and only then put into the form, step by step through the controls, whose
 // handlers leave the pages as a user's own changes would.
-#include "frontend/forms/path_helpers.h"
 #include "frontend/forms/record_entries.h"
 #include "winkestav/forms/frm_main.h"
 
@@ -17,15 +16,9 @@ bool TFrm1::OpenSetFile(const std::string& fileName) {
 
 void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s) {
   // A new study first; Open has settled the old one's changes.
-  PageControl1.setActivePageIndex(0);
-  Modified = false;
-  BtnNewSetClick();
+  StartReadStudy();
   GrpDyFormats.reset();
   GrpPerFormats.reset();
-  CorAvailVarList.Clear();
-  CorMapVarList.Clear();
-  PBCorConnect.setEnabled(false);
-  PBCorDisconnect.setEnabled(false);
   TxtFortran.Clear();
   TxtFortranPer.Clear();
   SavedPerFormat.clear();
@@ -96,10 +89,7 @@ void TFrm1::ApplySetFile(const std::string& fileName, const RoundRobinSetFile& s
   Cancel.setVisible(true);
   LstGroups.setItemIndex(0);
   LstGroupsClick();
-  std::string directory, base, extension;
-  SplitPath(fileName, directory, base, extension);
-  setCaption(texts_.application + " - " + base);
-  CorError.setTabVisible(s.constructCount >= 2);
+  NameReadStudy(fileName, s.constructCount);
   UpdateFormatRecordType(true);
 }
 
