@@ -1,6 +1,5 @@
 #include "kestav/group_setup.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
