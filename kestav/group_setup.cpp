@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "kestav/problem_record.h"
 #include "engine/format_records.h"
-#include "numeric/inversion.h"
 #include "engine/report_tables.h"
+#include "kestav/problem_record.h"
+#include "numeric/inversion.h"
 
 namespace kestav {
 
