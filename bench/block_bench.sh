@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build/bench}
 study=$here/data/block-max
+. "$here/timing.sh"
 
 if [ ! -s "$study/block.dat" ]; then
   mkdir -p "$study"
@@ -42,15 +43,8 @@ cmake --build "$build" --target records_bench durmel -j6 >/dev/null
 "$build/bench/records_bench" "$study/block.dat" 3 | tee "$build/block_read.txt"
 read_time=$(awk '/^seconds/ { print $2 }' "$build/block_read.txt")
 
-best=
-for _ in 1 2 3; do
-  t0=$(date +%s.%N)
-  (cd "$study" && "$build/durmel/durmel" >/dev/null)
-  t1=$(date +%s.%N)
-  t=$(echo "$t1 - $t0" | bc -l)
-  if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-done
+best_of_3 env -C "$study" "$build/durmel/durmel" >/dev/null
 tail -n 1 "$study/block.out" | tr -d '\r'
 printf 'facility reading the data alone: seconds %.4f\n' "$read_time"
-printf 'durmel run end to end:            seconds %.4f\n' "$best"
-printf 'ratio (run / reading) %.2f (goal: at most 3)\n' "$(echo "$best / $read_time" | bc -l)"
+printf 'durmel run end to end:            seconds %.4f\n' "$best_seconds"
+printf 'ratio (run / reading) %.2f (goal: at most 3)\n' "$(echo "$best_seconds / $read_time" | bc -l)"

@@ -16,6 +16,7 @@ root=$(dirname "$here")
 build=${1:-$root/build/bench}
 data=$here/data/max-problem.dat
 work=$build/max-run
+. "$here/timing.sh"
 
 if [ ! -s "$data" ]; then
   mkdir -p "$here/data"
@@ -36,35 +37,20 @@ for jk in 0 1; do
 done
 ln -sf "$data" "$work/max.dat"
 
-best() {  # best of 3 wall-clock seconds of a command, and its largest peak memory in KB
-  local t0 t1 t b= mem=0 m
-  for _ in 1 2 3; do
-    t0=$(date +%s.%N)
-    if [ -x /usr/bin/time ]; then
-      /usr/bin/time -f %M -o "$work/mem" "$@" >/dev/null
-      m=$(tail -1 "$work/mem")
-      [ "$m" -gt "$mem" ] && mem=$m
-    else
-      "$@" >/dev/null
-    fi
-    t1=$(date +%s.%N)
-    t=$(echo "$t1 - $t0" | bc -l)
-    if [ -z "$b" ] || [ "$(echo "$t < $b" | bc -l)" = 1 ]; then b=$t; fi
-  done
-  echo "$b $mem"
-}
-
-read -r tread _ <<<"$(best "$build/bench/records_bench" "$data" 1)"
+best_of_3 "$build/bench/records_bench" "$data" 1 >/dev/null
+tread=$best_seconds
 cd "$work"
 printf 'max0.set\nmax.dat\nmax0.out\n' >QJ.IST
-read -r trun mrun <<<"$(best "$build/kestav/kestav")"
+best_of_3 "$build/kestav/kestav" >/dev/null
+trun=$best_seconds mrun=$peak
 printf 'max1.set\nmax.dat\nmax1.out\n' >QJ.IST
-read -r tjk mjk <<<"$(best "$build/kestav/kestav")"
-grep -q 'END OF PROCESSING FOR 999 GROUPS' max0.out max1.out
+best_of_3 "$build/kestav/kestav" >/dev/null
+tjk=$best_seconds mjk=$peak
+for report in max0.out max1.out; do grep -q 'END OF PROCESSING FOR 999 GROUPS' "$report"; done
 printf 'reading the data alone   %6.2f s\n' "$tread"
-printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s KB\n' \
+printf 'run without jackknife    %6.2f s  %6.2f x reading (goal 3)   peak %s\n' \
   "$trun" "$(echo "$trun / $tread" | bc -l)" "$mrun"
-printf 'run with jackknife       %6.2f s  %6.2f x the run (goal 2)   peak %s KB\n' \
+printf 'run with jackknife       %6.2f s  %6.2f x the run (goal 2)   peak %s\n' \
   "$tjk" "$(echo "$tjk / $trun" | bc -l)" "$mjk"
 
 echo "largest block problem (999 groups of 25 + 25 persons, 20 variables, asymmetric):"

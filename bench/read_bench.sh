@@ -12,6 +12,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build/bench}
+. "$here/timing.sh"
 data=$here/data/max-problem.dat
 
 if [ ! -s "$data" ]; then
@@ -30,18 +31,11 @@ ours=$(awk '/^seconds/ { print $2 }' "$build/records_bench.txt")
 
 if command -v gfortran >/dev/null; then
   gfortran -O2 -o "$build/gfortran_read" "$here/gfortran_read.f90"
-  best=
-  for _ in 1 2 3; do
-    t0=$(date +%s.%N)
-    "$build/gfortran_read" "$data" >"$build/gfortran_read.txt"
-    t1=$(date +%s.%N)
-    t=$(echo "$t1 - $t0" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-  done
-  cat "$build/gfortran_read.txt"
+  best_of_3 "$build/gfortran_read" "$data" >"$build/gfortran_read.txt"
+  tail -n 1 "$build/gfortran_read.txt"  # the last of the three passes
   values=$(awk '/^records/ { print $2 * 500 }' "$build/records_bench.txt")
-  printf 'gfortran seconds %.4f values/s %.3e\n' "$best" "$(echo "$values / $best" | bc -l)"
-  printf 'ratio (gfortran time / facility time) %.2f (goal: at least 5)\n' "$(echo "$best / $ours" | bc -l)"
+  printf 'gfortran seconds %.4f values/s %.3e\n' "$best_seconds" "$(echo "$values / $best_seconds" | bc -l)"
+  printf 'ratio (gfortran time / facility time) %.2f (goal: at least 5)\n' "$(echo "$best_seconds / $ours" | bc -l)"
 else
   echo "gfortran not installed: no ratio"
 fi

@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${1:-$root/build/bench}
 lines=${2:-200000}
+. "$here/timing.sh"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSR_FRONTENDS=OFF >/dev/null
 cmake --build "$build" --target write_bench -j8 >/dev/null
@@ -20,16 +21,9 @@ ours=$(awk '/^seconds/ { print $2 }' "$build/write_bench.txt")
 
 if command -v gfortran >/dev/null; then
   gfortran -O2 -o "$build/gfortran_write" "$here/gfortran_write.f90"
-  best=
-  for _ in 1 2 3; do
-    t0=$(date +%s.%N)
-    "$build/gfortran_write" "$build/gfortran_write.out" "$lines"
-    t1=$(date +%s.%N)
-    t=$(echo "$t1 - $t0" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
-  done
-  printf 'gfortran seconds %.4f values/s %.3e\n' "$best" "$(echo "$lines * 10 / $best" | bc -l)"
-  printf 'ratio (gfortran time / facility time) %.2f (goal: at least 5)\n' "$(echo "$best / $ours" | bc -l)"
+  best_of_3 "$build/gfortran_write" "$build/gfortran_write.out" "$lines"
+  printf 'gfortran seconds %.4f values/s %.3e\n' "$best_seconds" "$(echo "$lines * 10 / $best_seconds" | bc -l)"
+  printf 'ratio (gfortran time / facility time) %.2f (goal: at least 5)\n' "$(echo "$best_seconds / $ours" | bc -l)"
   if tr -d '\r' <"$build/write_bench.out" | cmp -s - "$build/gfortran_write.out"; then
     echo "the two files hold the same characters"
   else

@@ -57,7 +57,7 @@ TEST(OutputDifferential, EveryFieldAsTheExactDecimalPathWritesIt) {
       ADD_FAILURE() << "value " << std::bit_cast<std::uint32_t>(v) << " (" << v << "), w " << w << " d " << d
                     << " scale " << scale << " e " << e << " kind " << (r >> 13) % 4 << ": \"" << got
                     << "\" instead of \"" << want << "\"";
-      if (testing::Test::HasFailure() && compared > 0) return;
+      return;  // the first difference says enough
     }
   }
   EXPECT_GT(compared, kValues / 2);
