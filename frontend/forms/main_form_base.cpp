@@ -95,6 +95,9 @@ void MainFormBase::bindSharedHandlers() {
   RBPerBeforeDy.OnClick = RBPerAfterDy.OnClick = [this] { ChangeCallback(); };
   ChkTechOut.OnClick = [this] { ChangeCallback(); };
   TxtRevScore.OnChange = [this] { ChangeCallback(); };
+  // Run waits for the file names that the front end's options ask for.
+  for (ctl::Edit* edit : {&TxtSetFile, &TxtDataFile, &TxtOutFile, &TxtCoVar, &TxtIndDif})
+    edit->OnChange = [this] { FileNameChangeCallback(); };
 
   CmdDyVarAdd.OnClick = [this] { CmdDyVarAddClick(); };
   CmdDyVarRem.OnClick = [this] { CmdDyVarRemClick(); };

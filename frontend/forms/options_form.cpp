@@ -3,17 +3,12 @@
 #include <fstream>
 
 #include "frontend/forms/file_replace.h"
+#include "frontend/forms/path_helpers.h"
 
 namespace winkestav {
 
 namespace {
 constexpr std::size_t kLineLength = 254;
-
-bool hasControlCharacter(const std::string& text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
-  return false;
-}
 }  // namespace
 
 OptionsFormBase::OptionsFormBase(ctl::Application& app, const OptionsTexts& texts, ctl::Edit& exeDir,
@@ -68,7 +63,7 @@ void OptionsFormBase::Button1Click() {
 
 void OptionsFormBase::CmdOptSaveClick() {
   const std::string path = PathEdit.Text();
-  if (hasControlCharacter(path)) {
+  if (HasControlCharacter(path)) {
     ShowMessage("The path " + path + " holds a control character; it was not saved.");
     return;
   }

@@ -45,4 +45,10 @@ bool SplitPath(const std::string& path, std::string& directory, std::string& bas
   return !base.empty();
 }
 
+bool HasControlCharacter(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
 }  // namespace winkestav

@@ -1,5 +1,5 @@
-// Splitting of file names and paths. Positions are 1-based; the directory
-// separator is "/".
+// Splitting of file names and paths, and the check of a name that a line of a
+// file must carry. Positions are 1-based; the directory separator is "/".
 #pragma once
 
 #include <string>
@@ -16,5 +16,7 @@ void SplitFileName(const std::string& name, std::string& base, std::string& exte
 void SplitDirectory(const std::string& path, std::string& directory, std::string& file);
 // Directory, base and extension of a path; true when the base is not empty.
 bool SplitPath(const std::string& path, std::string& directory, std::string& base, std::string& extension);
+// True when a name holds a control character, which a line of a file cannot carry.
+bool HasControlCharacter(const std::string& text);
 
 }  // namespace winkestav

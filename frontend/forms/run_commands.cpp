@@ -10,6 +10,7 @@
 
 #include "frontend/forms/file_replace.h"
 #include "frontend/forms/main_form_base.h"
+#include "frontend/forms/path_helpers.h"
 #include "frontend/run/engine_runner.h"
 
 namespace winkestav {
@@ -20,11 +21,6 @@ namespace {
 
 constexpr std::size_t kConsoleShown = 3000;
 
-bool hasControlCharacter(const std::string& text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
-  return false;
-}
 
 // The set file's second record as it stands on disk; empty when there is none.
 std::string problemRecordOnDisk(const std::string& setFile) {
@@ -94,7 +90,7 @@ void MainFormBase::GenInstrClick() {
                   engine + ".");
       return false;
     }
-    if (hasControlCharacter(n.edit.Text())) {
+    if (HasControlCharacter(n.edit.Text())) {
       ShowMessage("The name of the " + std::string(n.what) + " holds a control character; " + engine +
                   " cannot be run with it.");
       return false;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/tests/support/matrix_tables.h"
 #include "engine_run.h"
 #include "kestav/matrix_reports.h"
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "engine/tests/support/matrix_tables.h"
 
 namespace kestav_test {
 

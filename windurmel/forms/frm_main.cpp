@@ -54,8 +54,6 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
     radio->OnClick = [this] { InputOptChange(); };
   for (ctl::RadioButton* radio : {&RadOut0, &RadOut1, &RadOut2, &RadOut3, &RadOut4, &RadAP0, &RadAP1, &RadAP2})
     radio->OnClick = [this] { CheckOptFiles(); };
-  for (ctl::Edit* edit : {&TxtSetFile, &TxtDataFile, &TxtOutFile, &TxtCoVar, &TxtIndDif})
-    edit->OnChange = [this] { FileNameChangeCallback(); };
   for (ctl::RadioButton* radio : {&RadDesTy0, &RadDesTy1, &RadDesTy2}) radio->OnClick = [this] { CheckDesignTypes(); };
   for (ctl::RadioButton* radio : {&RadRePat0, &RadRePat1, &RadRePat2, &RadRePat3, &RadRePat4, &RadRePat5, &RadRePat6,
                                   &RadReNewSame0, &RadReNewSame1})

@@ -31,8 +31,6 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", 
   for (ctl::RadioButton* radio :
        {&RadOut1, &RadOut2, &RadOut3, &RadOut4, &RadOut5, &RadAP0, &RadAP1, &RadAP2, &RadAP3, &RadAP4, &RadAP5, &RadAP6})
     radio->OnClick = [this] { CheckOptFiles(); };
-  for (ctl::Edit* edit : {&TxtSetFile, &TxtDataFile, &TxtOutFile, &TxtCoVar, &TxtIndDif})
-    edit->OnChange = [this] { FileNameChangeCallback(); };
   TxtNumGroups.OnChange = [this] { UpdateGroups(); };
   ChkVarGrpSize.OnClick = [this] { ChkVarGrpSizeClick(); };
   LstGroups.OnClick = [this] { LstGroupsClick(); };
