@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/construct_pairs.h"
+#include "numeric/table.h"
+#include "records/text.h"
 
 namespace engine_test {
 
