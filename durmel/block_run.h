@@ -19,10 +19,10 @@ struct BlockRun {
   GroupSetup setup;  // the group's format texts, orders and drops
   GroupTables group;
   SummaryTables summary;
-  int& GroupCounter;      // the problem's: the group being processed, GroupCount after the loop
+  int GroupCounter = 0;   // the group being processed, GroupCount after the loop
   MatrixReports reports;  // what the matrix reports keep over the run
 
-  BlockRun(Problem& p, Units& u) : problem(p), units(u), GroupCounter(p.GroupCounter), reports(p, u) {}
+  BlockRun(Problem& p, Units& u) : problem(p), units(u), reports(p, u) {}
 };
 
 }  // namespace durmel

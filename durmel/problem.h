@@ -67,7 +67,6 @@ struct Problem {
   // Run-wide values handed to the group loop.
   float GroupCountReal = 0;     // GroupCount
   float GroupCountLessOne = 0;  // GroupCount - 1
-  int GroupCounter = 0;         // the group being processed, 1..GroupCount
 };
 
 }  // namespace durmel

@@ -89,11 +89,11 @@ TEST(SummaryEnd, FinalLinesByOutputOptionAndGroupCount) {
     p.Title = numeric::Text<64>("END STUDY");
     p.OutputOption = c.outputOption;
     p.GroupCount = c.groups;
-    p.GroupCounter = c.groups;
     p.DyadicVariableCount = 1;
     p.SubgroupSize1 = p.SubgroupSize2 = 2;
     const std::vector<std::string> out = runStage("", [&](durmel::Units& units) {
                                            auto run = std::make_unique<durmel::BlockRun>(p, units);
+                                           run->GroupCounter = c.groups;
                                            durmel::writeSummary(*run);
                                          }).out;
     EXPECT_EQ(out, c.tail) << joined(out);
