@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/construct_results.h"
-#include "records/records.h"
 #include "numeric/table.h"
+#include "records/records.h"
 
 namespace kestav {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/construct_matrices.h"
+#include "engine/report_tables.h"
 #include "kestav/construct_results.h"
 #include "kestav/person_tables.h"
-#include "engine/report_tables.h"
 
 namespace kestav {
 

@@ -1,8 +1,8 @@
 #include "kestav/estimation.h"
 
+#include "engine/report_tables.h"
 #include "kestav/construct_results.h"
 #include "kestav/data_reading.h"
-#include "engine/report_tables.h"
 
 namespace kestav {
 

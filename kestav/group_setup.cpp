@@ -1,13 +1,12 @@
 #include "kestav/group_setup.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
-#include "kestav/problem_record.h"
 #include "engine/format_records.h"
-#include "numeric/inversion.h"
 #include "engine/report_tables.h"
+#include "kestav/problem_record.h"
+#include "numeric/inversion.h"
 
 namespace kestav {
 

@@ -5,8 +5,8 @@
 #include "kestav/construct_results.h"
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "records/records.h"
 #include "numeric/table.h"
+#include "records/records.h"
 #include "records/text.h"
 
 namespace kestav {

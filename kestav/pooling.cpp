@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/report_tables.h"
 #include "kestav/estimation.h"
 #include "kestav/settings.h"
-#include "engine/report_tables.h"
 #include "numeric/significance.h"
 
 namespace kestav {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "kestav/run_control.h"
 #include "engine/report_tables.h"
+#include "kestav/run_control.h"
 
 namespace kestav {
 

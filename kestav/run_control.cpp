@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/left_overs.h"
+#include "engine/report_tables.h"
 #include "kestav/mama.h"
 #include "kestav/problem.h"
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
-#include "engine/left_overs.h"
-#include "engine/report_tables.h"
 
 namespace kestav {
 

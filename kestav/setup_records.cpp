@@ -4,11 +4,11 @@
 #include <span>
 #include <utility>
 
-#include "kestav/problem_record.h"
 #include "engine/construct_pairs.h"
 #include "engine/name_records.h"
 #include "engine/report_tables.h"
 #include "engine/reverse_record.h"
+#include "kestav/problem_record.h"
 
 namespace kestav {
 

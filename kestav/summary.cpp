@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/report_tables.h"
 #include "kestav/data_reading.h"
 #include "kestav/settings.h"
 #include "kestav/variance_report.h"
-#include "engine/report_tables.h"
 #include "numeric/significance.h"
 
 namespace kestav {

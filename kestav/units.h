@@ -2,10 +2,10 @@
 // report and the optional result files, and the console.
 #pragma once
 
-#include "kestav/construct_results.h"
 #include "engine/pointer_file.h"
-#include "records/records.h"
 #include "engine/run_files.h"
+#include "kestav/construct_results.h"
+#include "records/records.h"
 
 namespace kestav {
 

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "engine/report_tables.h"
 #include "kestav/effects.h"
 #include "kestav/estimation.h"
 #include "kestav/group_setup.h"
-#include "engine/report_tables.h"
 
 namespace kestav {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/report_tables.h"
+#include "engine/tests/support/written_report.h"
 #include "kestav/group_loop.h"
 #include "kestav/problem_record.h"
 #include "kestav/setup_records.h"
-#include "engine/report_tables.h"
-#include "engine/tests/support/written_report.h"
 
 namespace kestav::testing {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/construct_pairs.h"
 #include "engine_run.h"
 #include "kestav/matrix_reports.h"
 #include "kestav/problem.h"
 #include "kestav/units.h"
-#include "engine/construct_pairs.h"
 
 namespace kestav_test {
 
