@@ -5,25 +5,16 @@
 // from the definitions.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <memory>
+#include <algorithm>
 #include <sstream>
 
-#include "durmel/block_run.h"
-#include "durmel/group_estimation.h"
-#include "durmel/problem_setup.h"
-#include "durmel/summary.h"
 #include "engine/construct_pairs.h"
 #include "in_process.h"
+#include "scored_study.h"
 
 namespace {
 
 using namespace durmel_test;
-
-// A name as the reference script prints it: right-justified in ten columns.
-numeric::Name rightJustified(const std::string& n) {
-  return numeric::Name(std::string(10 - n.size(), ' ') + n);
-}
 
 struct StudyRun {
   std::vector<std::string> report;
@@ -35,23 +26,9 @@ struct StudyRun {
 StudyRun runStudy(const std::string& name, int outputOption = -1) {
   std::istringstream in(fixture("constructs/" + name + ".scores"));
   durmel::Problem p;
-  in >> p.DesignType >> p.SubgroupSize1 >> p.SubgroupSize2 >> p.DyadicVariableCount >>
-      p.GroupCount >> p.OutputOption;
-  std::string line;
-  std::getline(in, line);
-  std::getline(in, line);
-  p.Title = numeric::Text<64>(line);
-  std::getline(in, line);
-  p.SubgroupName1 = numeric::Text<8>(line);
-  std::getline(in, line);
-  p.SubgroupName2 = numeric::Text<8>(line);
+  readScoredHead(in, p);
   if (outputOption >= 0) p.OutputOption = outputOption;
   const int NV = p.DyadicVariableCount;
-  for (int v = 1; v <= NV; ++v) {
-    std::string n;
-    in >> n;
-    p.DyadicNames(v) = rightJustified(n);
-  }
   for (int v = 1; v <= NV; ++v) {
     in >> p.ConstructNumber(v);
     p.ConstructCount = std::max(p.ConstructCount, p.ConstructNumber(v));
@@ -66,39 +43,12 @@ StudyRun runStudy(const std::string& name, int outputOption = -1) {
   p.CorrelatedErrorsPresent = numeric::buildConstructPairs(
       NV, p.ConstructCount, p.ConstructNumber, p.CorrelatedIndicatorNumber, p.IndicatorCount,
       p.StablePairCount, p.UnstablePairCount);
-  p.GroupCountReal = float(p.GroupCount);
-  p.GroupCountLessOne = float(p.GroupCount - 1);
 
-  const int N1 = p.SubgroupSize1, N2 = p.SubgroupSize2;
   StudyRun result;
   const fs::path results = freshDirectory() / "RESULTS.CON";
   result.report = runStage("", [&](durmel::Units& units) {
                     units.constructResults.create(results.string());
-                    auto run = std::make_unique<durmel::BlockRun>(p, units);
-                    durmel::CN(run->constants, N1, N2, p.DesignType);
-                    durmel::CPMA(run->constants, run->constants.FN1, run->constants.FN2, units);
-                    for (int v = 1; v <= NV; ++v) {
-                      run->summary.PartitionTotal(v) = 1.0f;
-                      run->summary.PartitionTotal(v + 20) = 1.0f;
-                    }
-                    for (run->GroupCounter = 1; run->GroupCounter <= p.GroupCount;
-                         ++run->GroupCounter) {
-                      durmel::GroupTables& g = run->group;
-                      g.RowMeans.fill(0.0f);
-                      g.ColumnMeans.fill(0.0f);
-                      g.DirectionMeans1.fill(0.0f);
-                      g.DirectionMeans2.fill(0.0f);
-                      g.GroupMeans.fill(0.0f);
-                      for (int v = 1; v <= NV; ++v) {
-                        for (int i = 1; i <= N1; ++i)
-                          for (int s = 1; s <= N2; ++s) in >> g.CrossScores(i, s, v);
-                        for (int j = N1 + 1; j <= N1 + N2; ++j)
-                          for (int s = 1; s <= N1; ++s) in >> g.CrossScores(j, s, v);
-                      }
-                      durmel::estimateGroup(*run);
-                    }
-                    run->GroupCounter -= 1;
-                    durmel::writeSummary(*run);
+                    estimateScoredStudy(in, p, units);
                     units.constructResults.close();
                   }).out;
   result.results = splitLines(readFile(results));

@@ -21,11 +21,6 @@ namespace {
 using namespace durmel_test;
 using Lines = std::vector<std::string>;
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 EngineRun runStudy(const BlockStudy& s) {
   return runDurmel({{"QJD.IST", "study.set\nstudy.dat\nstudy.out\n"},
                     {"study.set", s.setFile()},

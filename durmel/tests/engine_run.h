@@ -18,6 +18,15 @@ using engine_test::readFile;
 using engine_test::splitLines;
 using engine_test::writeFile;
 
+// The lines of a report or a file.
+using Lines = std::vector<std::string>;
+
+// The lines of A followed by those of B.
+inline Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 inline std::string fixture(const std::string& name) {
   return readFile(fs::path(DURMEL_FIXTURES) / name);
 }

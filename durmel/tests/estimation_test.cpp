@@ -11,11 +11,10 @@
 
 #include "durmel/block_run.h"
 #include "durmel/estimation.h"
-#include "durmel/group_estimation.h"
-#include "durmel/problem_setup.h"
 #include "durmel/summary.h"
 #include "durmel/variance_report.h"
 #include "in_process.h"
+#include "scored_study.h"
 
 namespace {
 
@@ -26,53 +25,8 @@ using namespace durmel_test;
 std::vector<std::string> runStudy(const std::string& name) {
   std::istringstream in(fixture("estimation/" + name + ".scores"));
   durmel::Problem p;
-  in >> p.DesignType >> p.SubgroupSize1 >> p.SubgroupSize2 >> p.DyadicVariableCount >>
-      p.GroupCount >> p.OutputOption;
-  std::string line;
-  std::getline(in, line);
-  std::getline(in, line);
-  p.Title = numeric::Text<64>(line);
-  std::getline(in, line);
-  p.SubgroupName1 = numeric::Text<8>(line);
-  std::getline(in, line);
-  p.SubgroupName2 = numeric::Text<8>(line);
-  for (int v = 1; v <= p.DyadicVariableCount; ++v) {
-    std::string n;
-    in >> n;
-    p.DyadicNames(v) = numeric::Name(std::string(10 - n.size(), ' ') + n);
-  }
-  p.GroupCountReal = float(p.GroupCount);
-  p.GroupCountLessOne = float(p.GroupCount - 1);
-
-  const int N1 = p.SubgroupSize1;
-  const int N2 = p.SubgroupSize2;
-  return runStage("", [&](durmel::Units& units) {
-           auto run = std::make_unique<durmel::BlockRun>(p, units);
-           durmel::CN(run->constants, p.SubgroupSize1, p.SubgroupSize2, p.DesignType);
-           durmel::CPMA(run->constants, run->constants.FN1, run->constants.FN2, units);
-           for (int v = 1; v <= p.DyadicVariableCount; ++v) {
-             run->summary.PartitionTotal(v) = 1.0f;
-             run->summary.PartitionTotal(v + 20) = 1.0f;
-           }
-           for (run->GroupCounter = 1; run->GroupCounter <= p.GroupCount; ++run->GroupCounter) {
-             durmel::GroupTables& g = run->group;
-             g.RowMeans.fill(0.0f);
-             g.ColumnMeans.fill(0.0f);
-             g.DirectionMeans1.fill(0.0f);
-             g.DirectionMeans2.fill(0.0f);
-             g.GroupMeans.fill(0.0f);
-             for (int v = 1; v <= p.DyadicVariableCount; ++v) {
-               for (int i = 1; i <= N1; ++i)
-                 for (int s = 1; s <= N2; ++s) in >> g.CrossScores(i, s, v);
-               for (int j = N1 + 1; j <= N1 + N2; ++j)
-                 for (int s = 1; s <= N1; ++s) in >> g.CrossScores(j, s, v);
-             }
-             durmel::estimateGroup(*run);
-           }
-           run->GroupCounter -= 1;
-           durmel::writeSummary(*run);
-         })
-      .out;
+  readScoredHead(in, p);
+  return runStage("", [&](durmel::Units& units) { estimateScoredStudy(in, p, units); }).out;
 }
 
 class StudyReport : public ::testing::TestWithParam<const char*> {};

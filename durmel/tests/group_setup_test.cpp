@@ -17,11 +17,6 @@ namespace {
 using namespace durmel_test;
 using Lines = std::vector<std::string>;
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 const Lines kFatal = fatalLines();
 
 std::string pad80(const std::string& s) { return s + std::string(80 - s.size(), ' '); }

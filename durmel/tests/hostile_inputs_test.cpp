@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <functional>
-#include <map>
-
 #include "engine/tests/support/hostile_files.h"
 #include "engine_run.h"
 
@@ -24,13 +21,7 @@ void putStudy(const EngineDir& dir) {
     dir.write(name, durmel_test::fixture(std::string("complete/") + name));
 }
 
-struct Case {
-  const char* what;
-  std::function<void(const EngineDir&)> prepare;  // after the study is put in place
-  int status;
-  std::string message;  // 1: the console line before the fatal lines; 2: stderr
-  bool sameReport = false;  // the report is the study's, byte for byte
-};
+using Case = engine_test::HostileCase<EngineDir>;
 
 std::vector<Case> cases() {
   return {
@@ -91,41 +82,8 @@ std::vector<Case> cases() {
 }
 
 TEST(HostileInputs, EndTheRunSoundlyOrReadTheStudyAsItIs) {
-  EngineDir plainDir("durmel-test");
-  putStudy(plainDir);
-  ASSERT_EQ(plainDir.run(DURMEL_BINARY).status, 0);
-  const std::string plain = plainDir.read("study.out");
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    EngineDir dir("durmel-test");
-    putStudy(dir);
-    c.prepare(dir);
-    std::map<std::string, std::string> inputs;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-      if (entry.is_regular_file()) inputs[entry.path().filename()] = dir.read(entry.path().filename());
-    engine_test::ProgramRun r = dir.run(DURMEL_BINARY, 10);
-    if (r.status == -1) {
-      ADD_FAILURE() << "the run did not end";
-      continue;
-    }
-    EXPECT_EQ(r.status, c.status) << r.errors;
-    if (c.status == 2) {
-      EXPECT_EQ(r.errors, c.message);
-    } else if (c.status == 1) {
-      auto lines = r.consoleLines();
-      ASSERT_GE(lines.size(), 4u);
-      EXPECT_EQ(lines[lines.size() - 4], c.message);
-      EXPECT_EQ(r.errors, "");
-    }
-    if (c.sameReport) {
-      EXPECT_TRUE(dir.read("study.out") == plain) << "the report differs";
-    }
-    for (const auto& [name, bytes] : inputs) {
-      if (name != "study.out" && name != "study.ind") {
-        EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed";
-      }
-    }
-  }
+  engine_test::expectHostileCases([] { return EngineDir("durmel-test"); }, DURMEL_BINARY, putStudy,
+                                  cases(), "study.out", {"study.out", "study.ind"});
 }
 
 TEST(HostileInputs, AReportThatDoesNotFitOnTheDiskIsNeverASuccess) {

@@ -2,8 +2,6 @@
 // with constructs, and the lines the report tables lay out, for the matrix tests.
 #pragma once
 
-#include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,8 +10,8 @@
 #include "durmel/matrix_reports.h"
 #include "durmel/problem.h"
 #include "durmel/units.h"
-#include "engine/construct_pairs.h"
 #include "engine/tests/support/engine_dir.h"
+#include "engine/tests/support/matrix_tables.h"
 
 namespace durmel_test {
 
@@ -36,83 +34,25 @@ struct MatrixFiles {
   }
 };
 
-// Gives the problem V dyadic variables named V1.. and, when constructNumbers is not
-// empty, the constructs C1.. with their pair tables built as the set-up does.
-inline void setVariables(durmel::Problem& p, int V, std::initializer_list<int> constructNumbers = {},
-                         std::initializer_list<int> correlatedNumbers = {}) {
-  p.DyadicVariableCount = V;
-  for (int v = 1; v <= V; ++v) p.DyadicNames(v) = numeric::Name("V" + std::to_string(v));
-  if (constructNumbers.size() == 0) return;
-  int cc = 0, v = 1;
-  for (int c : constructNumbers) {
-    p.ConstructNumber(v++) = c;
-    cc = std::max(cc, c);
-  }
-  v = 1;
-  for (int c : correlatedNumbers) p.CorrelatedIndicatorNumber(v++) = c;
-  p.ConstructCount = cc;
-  for (int c = 1; c <= cc; ++c) p.ConstructNames(c) = numeric::Name("C" + std::to_string(c));
-  numeric::countIndicators(V, cc, p.ConstructNumber, p.IndicatorCount);
-  p.CorrelatedErrorsPresent =
-      numeric::buildConstructPairs(V, cc, p.ConstructNumber, p.CorrelatedIndicatorNumber,
-                                   p.IndicatorCount, p.StablePairCount, p.UnstablePairCount);
-}
+using engine_test::f10;
+using engine_test::fill;
+using engine_test::name10;
+using engine_test::setPersonality;
+using engine_test::setVariables;
+using engine_test::tableLines;
 
-inline void setPersonality(durmel::Problem& p, int Q) {
-  p.PersonalitySignal = Q > 0 ? 1 : 0;
-  p.PersonalityVariableCount = Q;
-  for (int q = 1; q <= Q; ++q) p.PersonalityNames(q) = numeric::Name("P" + std::to_string(q));
-}
-
-// A name as the tables print it: 10 columns, blank-padded.
-inline std::string name10(const std::string& n) {
-  std::string s = n;
-  s.resize(10, ' ');
-  return s;
-}
-
-// A value in F10.4, the field of the report tables and the result records.
-inline std::string f10(double x) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%10.4f", x);
-  return b;
-}
-
+// Values in F10.4, one after another.
 inline std::string values(std::initializer_list<double> xs) {
   std::string s;
   for (double x : xs) s += f10(x);
   return s;
 }
 
-// The lines of a named matrix table of up to ten columns: an empty line, the
-// header of column names (none for a single cell), then one line per row.
-inline std::vector<std::string> tableLines(const std::vector<std::string>& columns,
-                                           const std::vector<std::string>& rows,
-                                           const std::vector<std::vector<double>>& cells) {
-  std::vector<std::string> lines;
-  if (columns.size() * rows.size() != 1) {
-    std::string header = std::string(13, ' ');
-    for (const auto& c : columns) header += "  " + name10(c);
-    lines = {"", header};
-  }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::string line = "   " + name10(rows[i]);
-    for (double x : cells[i]) line += "  " + f10(x);
-    lines.push_back(line);
-  }
-  return lines;
-}
-
+// The lines of the given tables, one after another.
 inline std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
-}
-
-// Fills the upper-left corner of a matrix row by row.
-inline void fill(numeric::Matrix20& M, const std::vector<std::vector<float>>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    for (std::size_t j = 0; j < rows[i].size(); ++j) M(int(i) + 1, int(j) + 1) = rows[i][j];
 }
 
 // A 40-position vector with the given values from position FIRST on.

@@ -14,10 +14,7 @@ using Lines = std::vector<std::string>;
 const Lines kWarning = {"   LIKELY ERROR IN REORDER, ANALYSIS CONTINUING"};
 const Lines kFatal = durmel_test::fatalLines();
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using durmel_test::operator+;
 
 struct ReorderCase {
   const char* what;

@@ -24,10 +24,7 @@ Lines nameLines(const std::string& label, const std::string& name) {
   return {"", "          " + label + pad80(name)};
 }
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using durmel_test::operator+;
 
 const Lines kShortPointerFile = {"     INSTRUCTION FILE MUST BE LONGER", "     PROCESSING DISCONTINUED",
                                  "", "      FATAL ERROR ENCOUNTERED",

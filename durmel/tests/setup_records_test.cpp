@@ -32,10 +32,7 @@ struct SetupCase {
 
 const Lines kFatal = durmel_test::fatalLines();
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using durmel_test::operator+;
 
 // The dyadic names echo of variables named V1, V2, ...
 Lines dyadicEcho(int count) {

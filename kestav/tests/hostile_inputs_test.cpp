@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <functional>
-
 #include "engine/tests/support/hostile_files.h"
 #include "engine_run.h"
 
@@ -42,13 +40,7 @@ void replaceIn(const EngineDir& dir, const std::string& file, const std::string&
   dir.write(file, text);
 }
 
-struct Case {
-  const char* what;
-  std::function<void(const EngineDir&)> prepare;  // after the example is put in place
-  int status;
-  std::string message;  // 0 and 1: the console line before the fatal lines; 2: stderr
-  bool sameReport = false;  // the report is the example's, byte for byte
-};
+using Case = engine_test::HostileCase<EngineDir>;
 
 std::vector<Case> cases() {
   return {
@@ -146,41 +138,8 @@ std::vector<Case> cases() {
 }
 
 TEST(HostileInputs, EndTheRunSoundlyOrReadTheStudyAsItIs) {
-  EngineDir plainDir;
-  putExample(plainDir);
-  ASSERT_EQ(plainDir.run().status, 0);
-  const std::string plain = plainDir.read("r.out");
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    EngineDir dir;
-    putExample(dir);
-    c.prepare(dir);
-    std::map<std::string, std::string> inputs;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-      if (entry.is_regular_file()) inputs[entry.path().filename()] = dir.read(entry.path().filename());
-    auto r = dir.run(10);
-    if (r.status == -1) {
-      ADD_FAILURE() << "the run did not end";
-      continue;
-    }
-    EXPECT_EQ(r.status, c.status) << r.errors;
-    if (c.status == 2) {
-      EXPECT_EQ(r.errors, c.message);
-    } else if (c.status == 1) {
-      auto lines = r.consoleLines();
-      ASSERT_GE(lines.size(), 4u);
-      EXPECT_EQ(lines[lines.size() - 4], c.message);
-      EXPECT_EQ(r.errors, "");
-    }
-    if (c.sameReport) {
-      EXPECT_TRUE(dir.read("r.out") == plain) << "the report differs";
-    }
-    for (const auto& [name, bytes] : inputs) {
-      if (name != "r.out") {
-        EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed";
-      }
-    }
-  }
+  engine_test::expectHostileCases([] { return EngineDir(); }, KESTAV_BINARY, putExample, cases(),
+                                  "r.out", {"r.out"});
 }
 
 TEST(HostileInputs, AReportThatDoesNotFitOnTheDiskIsNeverASuccess) {

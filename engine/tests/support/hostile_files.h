@@ -3,13 +3,18 @@
 // marks, and a small disk that is nearly full.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/tests/support/engine_dir.h"
 
@@ -60,5 +65,60 @@ class SmallDisk {
   fs::path at_;
   bool mounted_ = false;
 };
+
+// One way of making a study's files hostile, and how the run must end then.
+template <class Dir>
+struct HostileCase {
+  const char* what;
+  std::function<void(const Dir&)> prepare;  // after the study is put in place
+  int status;
+  std::string message;  // 1: the console line before the fatal lines; 2: stderr
+  bool sameReport = false;  // the report is the study's, byte for byte
+};
+
+// Runs `program` on the study that `put` lays in a directory of `newDir()`, then
+// once more for each case in a fresh directory made hostile by its prepare, and
+// holds each run to its case. Every run must end within 10 seconds, and of the
+// files there before it only the `outputs` may change. `report` names the report.
+template <class Dir, class NewDir, class Put>
+void expectHostileCases(const NewDir& newDir, const char* program, const Put& put,
+                        const std::vector<HostileCase<Dir>>& cases, const std::string& report,
+                        const std::vector<std::string>& outputs) {
+  Dir plainDir = newDir();
+  put(plainDir);
+  ASSERT_EQ(static_cast<const EngineDir&>(plainDir).run(program).status, 0);
+  const std::string plain = plainDir.read(report);
+  for (const HostileCase<Dir>& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dir dir = newDir();
+    put(dir);
+    c.prepare(dir);
+    std::map<std::string, std::string> inputs;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.is_regular_file()) inputs[entry.path().filename()] = dir.read(entry.path().filename());
+    ProgramRun r = static_cast<const EngineDir&>(dir).run(program, 10);
+    if (r.status == -1) {
+      ADD_FAILURE() << "the run did not end";
+      continue;
+    }
+    EXPECT_EQ(r.status, c.status) << r.errors;
+    if (c.status == 2) {
+      EXPECT_EQ(r.errors, c.message);
+    } else if (c.status == 1) {
+      auto lines = r.consoleLines();
+      ASSERT_GE(lines.size(), 4u);
+      EXPECT_EQ(lines[lines.size() - 4], c.message);
+      EXPECT_EQ(r.errors, "");
+    }
+    if (c.sameReport) {
+      EXPECT_TRUE(dir.read(report) == plain) << "the report differs";
+    }
+    for (const auto& [name, bytes] : inputs) {
+      if (std::find(outputs.begin(), outputs.end(), name) == outputs.end()) {
+        EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed";
+      }
+    }
+  }
+}
 
 }  // namespace engine_test
