@@ -17,7 +17,6 @@ class MainWindowBase : public QMainWindow {
  public:
   explicit MainWindowBase(MainFormBase& form);
   ~MainWindowBase() override;
-  Binding& binding() { return binding_; }
 
  protected:
   // Puts each sheet's page into the tab widget in the page control's order, adds

@@ -68,9 +68,6 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", 
     MemoOnChange();
   };
 
-  GrpSize = 3;
-  DyVarList.clear();
-  DropList.clear();
   Modified = false;
 }
 
