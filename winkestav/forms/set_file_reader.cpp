@@ -10,7 +10,6 @@ namespace winkestav {
 
 namespace {
 
-// A field of blanks, or one read at the end of its line.
 void readProblemRecord(SetFileCursor& in, RoundRobinSetFile& s) {
   in.require("problem record");
   std::string groupSize = in.field(2), dyadic = in.field(2), groups = in.field(3);
