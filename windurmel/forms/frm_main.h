@@ -67,7 +67,7 @@ class TFrm1 : public MainFormBase {
 
   // --- Reorder page (between Correlated Errors and File Names) ---
   ctl::TabSheet Reorder{&PageControl1, "Reorder", "Reorder"};
-  ctl::GroupBox GrpRePat{&Reorder, "GrpRePat", "Reorder Pattern"};
+  ctl::GroupBox GrpRePat{&Reorder, "GrpRePat"};  // an untitled frame that groups the patterns
   ctl::RadioButton RadRePat0{&GrpRePat, "RadRePat0", "No Reorder Record", true};
   ctl::RadioButton RadRePat1{&GrpRePat, "RadRePat1", "Reorder Rows Only"};
   ctl::RadioButton RadRePat2{&GrpRePat, "RadRePat2", "Reorder Rows and Columns in the Same Way"};
