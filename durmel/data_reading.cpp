@@ -32,7 +32,7 @@ class GroupReader {
   void readRows() {
     for (int f = 1; f <= N_; ++f) {
       const int r = s_.RowOrder(f);
-      if (p_.DesignType == 2 && r > N1_) continue;  // a half block has no such row
+      if (p_.DesignType == kHalfBlock && r > N1_) continue;  // a half block has no such row
       Order columns = s_.ColumnOrder;
       if (p_.ReorderPattern >= 5) columns = rowColumnOrder(f, r);
       if (p_.InputPattern <= 1)

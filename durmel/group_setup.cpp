@@ -33,10 +33,10 @@ void readRowOrder(const Problem& p, Units& units, const Constants& k, GroupSetup
   if (!readReorderRecord(units, s.RowOrder, N)) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING ROW REORDER CARD')");
   }
-  if (p.DesignType == 1) out.write("(/,/,15X,A8,/)", p.SubgroupName1);
+  if (p.DesignType == kAsymmetricBlock) out.write("(/,/,15X,A8,/)", p.SubgroupName1);
   out.write("(/,10X,'MEMBERS OF FIRST SUBGROUP',/,10X,25(I2,1X))", numbers(s.RowOrder, 1, N1));
   out.write("(/)");
-  if (p.DesignType == 1) out.write("(15X,A8,/)", p.SubgroupName2);
+  if (p.DesignType == kAsymmetricBlock) out.write("(15X,A8,/)", p.SubgroupName2);
   out.write("(/,10X,'MEMBERS OF SECOND SUBGROUP',/,10X,25(I2,1X))",
             numbers(s.RowOrder, N1 + 1, N - N1));
   REOD(out, s.RowOrder, N, N1, "ROW REORDER CARD");

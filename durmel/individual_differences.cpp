@@ -15,7 +15,7 @@ void PRDAT(BlockRun& run) {
   const int np = problem.PersonalityVariableCount;
   const int N1 = problem.SubgroupSize1;
   const int N = N1 + problem.SubgroupSize2;
-  const bool halfBlock = problem.DesignType == 2;
+  const bool halfBlock = problem.DesignType == kHalfBlock;
   for (int p = 1; p <= N; ++p) {
     float A[kMaxVariables], P[kMaxVariables], S[kMaxVariables], I[kMaxVariables];
     for (int v = 1; v <= nd; ++v) {

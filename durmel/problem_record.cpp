@@ -170,12 +170,12 @@ void checkProblemRecord(Problem& p, Units& units) {
   if (p.InputPattern < 0 || p.InputPattern > 5) {
     fatal(out, "(6X,'INPUT OPTION MUST BE BETWEEN 0 AND 5')");
   }
-  if (p.DesignType == 2 && p.PersonalityVariableCount > 0) {
+  if (p.DesignType == kHalfBlock && p.PersonalityVariableCount > 0) {
     out.write("(6X,'NO PERSONALITY VARIABLES WITH HALF BLOCK DESIGN')");
     p.PersonalityVariableCount = 0;
     p.PersonalitySignal = 0;
   }
-  if (p.DesignType == 2 && p.SelfMeasureOption > 0) {
+  if (p.DesignType == kHalfBlock && p.SelfMeasureOption > 0) {
     out.write("(6X,'NO SELF DATA WITH HALF BLOCK DESIGN')");
     p.SelfMeasureOption = 0;
   }

@@ -52,14 +52,14 @@ void CN(Constants& k, int N1, int N2, int DesignType) {
   k.FN1Less1 = k.FN1 - 1.0f;
   k.H1 = (k.FN1 + k.FN2) / 2.0f;
   k.H2 = k.H1;
-  if (DesignType != 0) {
+  if (DesignType != kSymmetricBlock) {
     k.H1 = k.FN1;
     k.H2 = k.FN2;
   }
   k.FN2Less1 = k.FN2 - 1.0f;
   k.RelationshipDivisor = k.FN1 * k.FN2 - k.FN + 1.0f;
   k.PairCount = k.FN1 * 2.0f * k.FN2;
-  if (DesignType == 2) k.PairCount = k.PairCount / 2.0f;
+  if (DesignType == kHalfBlock) k.PairCount = k.PairCount / 2.0f;
   k.PooledDf = k.FN1Less1 + k.FN2Less1;
 }
 

@@ -33,7 +33,7 @@ void PRRD(numeric::RecordWriter& out, const CrossScoreTable& scores, int nd, int
           int DesignType, const numeric::Name* names) {
   out.write("(/,/,10X,'RAW DATA FOR SUBGROUP ONE')");
   printSubgroup(out, scores, nd, 1, N1, N1 + 1, N2, names);
-  if (DesignType == 2) return;
+  if (DesignType == kHalfBlock) return;
   out.write("(/,/,10X,'RAW DATA FOR SUBGROUP TWO')");
   printSubgroup(out, scores, nd, N1 + 1, N2, 1, N1, names);
 }

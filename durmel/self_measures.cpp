@@ -28,11 +28,11 @@ void formSelfMeans(const Problem& problem, const Constants& k, const GroupTables
     r.SelfMeans1(v) = m1;
     r.SelfMeans2(v) = m2;
     r.SelfMeans(v) = m;
-    if (problem.DesignType == 0) {
+    if (problem.DesignType == kSymmetricBlock) {
       summary.PooledSelfMeans1(v) += m / G;
     } else {
       summary.PooledSelfMeans1(v) += m1 / G;
-      if (problem.DesignType == 1) summary.PooledSelfMeans2(v) += m2 / G;
+      if (problem.DesignType == kAsymmetricBlock) summary.PooledSelfMeans2(v) += m2 / G;
     }
     const float d = m - group.GroupMeans(v);
     summary.SelfDyadicSquares(v) += d * d;
@@ -82,7 +82,7 @@ void formSelfCovariances(const Problem& problem, const Constants& k, const Group
       for (int i = N1 + 1; i <= N; ++i)
         c2(a, b) += (s(i, a) - r.SelfMeans2(a)) * (s(i, b) - r.SelfMeans2(b)) / k.FN2Less1;
       summary.subgroup2.SS(a, b) += c2(a, b) / G;
-      if (problem.DesignType == 0) c1(a, b) = pooled(k, c1(a, b), c2(a, b));
+      if (problem.DesignType == kSymmetricBlock) c1(a, b) = pooled(k, c1(a, b), c2(a, b));
     }
 }
 
@@ -94,7 +94,7 @@ void formPersonality(const Problem& problem, const Constants& k, const GroupTabl
   const int N1 = problem.SubgroupSize1;
   const int N = N1 + problem.SubgroupSize2;
   const float G = problem.GroupCountReal;
-  const bool symmetric = problem.DesignType == 0;
+  const bool symmetric = problem.DesignType == kSymmetricBlock;
   const auto& p = group.PersonalityScores;
 
   for (int j = 1; j <= NP; ++j) {
@@ -108,7 +108,7 @@ void formPersonality(const Problem& problem, const Constants& k, const GroupTabl
       summary.PooledPersonalityMeans1(j) += r.PersonalityMeans(j) / G;
     } else {
       summary.PooledPersonalityMeans1(j) += q1 / G;
-      if (problem.DesignType == 1) summary.PooledPersonalityMeans2(j) += q2 / G;
+      if (problem.DesignType == kAsymmetricBlock) summary.PooledPersonalityMeans2(j) += q2 / G;
     }
   }
 
@@ -196,7 +196,7 @@ void formSelfEffects(const Problem& problem, const Constants& k, const GroupTabl
       }
       summary.subgroup2.SA(a, b) += sa2(a, b) / G;
       summary.subgroup2.SP(a, b) += sp2(a, b) / G;
-      if (problem.DesignType == 0) {
+      if (problem.DesignType == kSymmetricBlock) {
         sa1(a, b) = pooled(k, sa1(a, b), sa2(a, b));
         sp1(a, b) = pooled(k, sp1(a, b), sp2(a, b));
       }

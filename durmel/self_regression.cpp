@@ -1,17 +1,9 @@
 #include "durmel/self_regression.h"
 
 #include "durmel/construct_matrices.h"
+#include "engine/self_regression.h"
 
 namespace durmel {
-
-namespace {
-
-// A variance this small would make a weight meaningless; it is taken as so large
-// that its predictor drops out.
-constexpr float kSmallVariance = 0.0001f;
-constexpr float kLargeVariance = 1.0e9f;
-
-}  // namespace
 
 // Regression weights of the self measures and the residual self matrix.
 void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20& SS,
@@ -33,24 +25,12 @@ void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20
   Vector20 bA, bP;
   for (int v = 1; v <= NV; ++v) {
     if (present(v) != 1) continue;
-    float va = VA(v, v);
-    float vp = VP(v, v);
-    float c = CAP(v, v);
-    if (va <= kSmallVariance) va = kLargeVariance;
-    if (vp <= kSmallVariance) vp = kLargeVariance;
-    if (c * c / (va * vp) >= 1.0f) c = 0.0f;
-    bA(v) = (SA(v, v) - c * SP(v, v) / vp) / (va - c * c / vp);
-    bP(v) = (SP(v, v) - c * SA(v, v) / va) / (vp - c * c / va);
+    numeric::selfWeights(SA(v, v), SP(v, v), VA(v, v), VP(v, v), CAP(v, v), bA(v), bP(v));
     if (printed) out.write("(5X,A10,3F12.4)", problem.DyadicNames(v), bA(v), bP(v));
   }
 
   Matrix20 R;
-  for (int i = 1; i <= NV; ++i)
-    for (int j = 1; j <= NV; ++j) {
-      if (present(i) != 1 || present(j) != 1) continue;
-      R(i, j) = SS(i, j) - VA(i, j) * bA(i) * bA(j) - VP(i, j) * bP(i) * bP(j) -
-                CAP(i, j) * bA(i) * bP(j) - CAP(j, i) * bA(j) * bP(i);
-    }
+  numeric::selfResidual(SS, VA, VP, CAP, bA, bP, present, NV, R);
 
   if (printed && problem.TechnicalOption < 8) {
     out.write(

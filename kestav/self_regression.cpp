@@ -1,17 +1,9 @@
 #include "kestav/self_regression.h"
 
+#include "engine/self_regression.h"
 #include "kestav/construct_matrices.h"
 
 namespace kestav {
-
-namespace {
-
-// A variance this small would make a weight meaningless; it is taken as so large
-// that its predictor drops out.
-constexpr float kSmallVariance = 0.0001f;
-constexpr float kLargeVariance = 1.0e9f;
-
-}  // namespace
 
 // Regression weights of the self measures on the actor and partner effects, and
 // the residual self matrix.
@@ -31,24 +23,12 @@ void SELFY(MatrixReports& reports, const numeric::Matrix20& SA, const numeric::M
   numeric::Vector20 wa, wp;
   for (int v = 1; v <= V; ++v) {
     if (SelfDataPresent(v) != 1) continue;
-    float va = AV[v - 1];
-    float vp = PV[v - 1];
-    float c = APV[v - 1];
-    if (va <= kSmallVariance) va = kLargeVariance;
-    if (vp <= kSmallVariance) vp = kLargeVariance;
-    if (c * c / (va * vp) >= 1.0f) c = 0.0f;
-    wa(v) = (SA(v, v) - c * SP(v, v) / vp) / (va - c * c / vp);
-    wp(v) = (SP(v, v) - c * SA(v, v) / va) / (vp - c * c / va);
+    numeric::selfWeights(SA(v, v), SP(v, v), AV[v - 1], PV[v - 1], APV[v - 1], wa(v), wp(v));
     if (printed) out.write("(5X,A10,2F12.4)", NAMES[v - 1], wa(v), wp(v));
   }
 
   numeric::Matrix20 residual;
-  for (int v = 1; v <= V; ++v)
-    for (int u = 1; u <= V; ++u) {
-      if (SelfDataPresent(v) != 1 || SelfDataPresent(u) != 1) continue;
-      residual(v, u) = SS(v, u) - AA(v, u) * wa(v) * wa(u) - PP(v, u) * wp(v) * wp(u) -
-                       AP(v, u) * wa(v) * wp(u) - AP(u, v) * wa(u) * wp(v);
-    }
+  numeric::selfResidual(SS, AA, PP, AP, wa, wp, SelfDataPresent, V, residual);
 
   if (problem.TechnicalOption < 8 && printed)
     out.write(
