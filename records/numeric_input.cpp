@@ -72,15 +72,17 @@ bool readInteger(const char* p, int w, bool blankZero, std::int32_t& out) {
     negative = p[i++] == '-';
   }
   long long v = 0;
-  bool any = false;
+  bool any = false;  // a digit stands in the field
   for (; i < w; ++i) {
     char c = p[i];
     if (isBlank(c)) {
       if (!blankZero) continue;
-      c = '0';
+      c = '0';  // under BZ a zero, but no digit of the field's own
+    } else if (c < '0' || c > '9') {
+      return false;
+    } else {
+      any = true;
     }
-    if (c < '0' || c > '9') return false;
-    any = true;
     v = v * 10 + (c - '0');
     if (v > 2147483648LL) return false;
   }
@@ -108,15 +110,16 @@ bool readReal(const char* p, int w, int d, int scale, bool blankZero, float& out
   int n = 0;             // significant digits kept
   long shift = 0;        // digits left of the point that were not kept
   long decimals = 0;     // digits after the point
-  bool point = false, any = false, sticky = false;
+  bool point = false, any = false, sticky = false;  // any: a digit stands in the field
   for (; i < w; ++i) {
     char c = p[i];
     if (isBlank(c)) {
       if (!blankZero) continue;
-      c = '0';
+      c = '0';  // under BZ a zero, but no digit of the field's own
+    } else if (c >= '0' && c <= '9') {
+      any = true;
     }
     if (c >= '0' && c <= '9') {
-      any = true;
       if (point) ++decimals;
       if (n == 0 && c == '0') continue;
       if (n < kKeptDigits) {

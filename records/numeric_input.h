@@ -7,7 +7,8 @@ namespace numeric {
 
 // The field is w characters (blanks past the end of the record already supplied).
 // Blanks are ignored, or taken as zeros after the first non-blank when blankZero;
-// an all-blank field is zero. False when the field is not a number.
+// an all-blank field is zero. False when the field is not a number, such as one
+// without a digit of its own (a sign or a point alone, whatever blanks surround it).
 bool readInteger(const char* field, int w, bool blankZero, std::int32_t& out);
 // Fw.d, Ew.d, Dw.d and Gw.d input: without a decimal point the last d digits are
 // decimals; an exponent (E, D, or a bare sign) may follow; without one, a scale
@@ -23,8 +24,11 @@ float decimalToFloat(std::uint64_t m, int e, bool negative);
 inline bool readPlainReal(const char* p, int w, int d, float& out) {
   int i = 0;
   while (i < w && p[i] == ' ') ++i;
-  bool negative = false;
-  if (i < w && (p[i] == '-' || p[i] == '+')) negative = p[i++] == '-';
+  bool negative = false, sign = false;
+  if (i < w && (p[i] == '-' || p[i] == '+')) {
+    sign = true;
+    negative = p[i++] == '-';
+  }
   std::uint32_t m = 0;
   int significant = 0, decimals = 0;
   bool point = false, any = false;
@@ -45,7 +49,7 @@ inline bool readPlainReal(const char* p, int w, int d, float& out) {
     }
   }
   if (!any) {
-    if (negative || point) return false;
+    if (sign || point) return false;  // a sign or a point without a digit
     out = 0.0f;  // all blank
     return true;
   }

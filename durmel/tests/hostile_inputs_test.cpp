@@ -35,6 +35,19 @@ std::vector<Case> cases() {
        [](const EngineDir& d) { d.write("study.dat", "NaN" + d.read("study.dat").substr(3)); }, 2,
        "study.dat, record 1, columns 1-3 \"NaN\": not a finite number, item 1, edit descriptor "
        "8F3.0 at position 2 of format \"(8F3.0," + std::string(73, ' ') + "4F3.0)\"\n"},
+      {"a plus sign alone for a score",
+       [](const EngineDir& d) { d.write("study.dat", "  +" + d.read("study.dat").substr(3)); }, 2,
+       "study.dat, record 1, columns 1-3 \"  +\": not a number, item 1, edit descriptor "
+       "8F3.0 at position 2 of format \"(8F3.0," + std::string(73, ' ') + "4F3.0)\"\n"},
+      {"a plus sign alone for the upper plus lower limit",
+       [](const EngineDir& d) {
+         std::string set = d.read("study.set");
+         set.replace(set.find("    801"), 7, "    +01");
+         d.write("study.set", set);
+       },
+       2,
+       "study.set, record 8, columns 1-5 \"    +\": not a number, item 1, edit descriptor "
+       "F5.0 at position 2 of format \"(F5.0,74I1)\"\n"},
       {"a FIFO as the data file",
        [](const EngineDir& d) { ::mkfifo((d / "fifo.dat").c_str(), 0600); d.write("QJD.IST", "study.set\nfifo.dat\nstudy.out\nstudy.ind\n"); },
        1, "      DATA FILE CANNOT BE READ: fifo.dat (Not a regular file)"},

@@ -103,6 +103,14 @@ std::vector<Case> cases() {
        2,
        "study.dat, record 1, columns 1-3 \"NaN\": not a finite number, item 1, edit descriptor "
        "20F3.0 at position 2 of format \"(20F3.0)\"\n"},
+      {"a plus sign alone for a score",
+       [](const EngineDir& d) { d.write("study.dat", "  +" + d.read("study.dat").substr(3)); }, 2,
+       "study.dat, record 1, columns 1-3 \"  +\": not a number, item 1, edit descriptor "
+       "20F3.0 at position 2 of format \"(20F3.0)\"\n"},
+      {"a plus sign alone for the upper plus lower limit",
+       [](const EngineDir& d) { replaceIn(d, "study.set", "00008001", "    +001"); }, 2,
+       "study.set, record 6, columns 1-5 \"    +\": not a number, item 1, edit descriptor "
+       "F5.0 at position 2 of format \"(F5.0,74I1)\"\n"},
       {"a NUL and an escape sequence in a field",
        [](const EngineDir& d) {
          std::string data = d.read("study.dat");

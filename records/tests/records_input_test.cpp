@@ -1,6 +1,7 @@
 // Numeric and character input under edit descriptors: values exactly as read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -111,6 +112,7 @@ TEST(RecordInput, MalformedFieldsAreErrors) {
       {" 1.5E", "(F5.0)", "R", "columns 1-5"},
       {"   -", "(F4.0)", "R", "columns 1-4"},
       {"  . ", "(F4.0)", "R", "columns 1-4"},
+      {"  . ", "(BZ,F4.0)", "R", "columns 1-4"},  // a point alone: its blanks are no digits
       {"\t12", "(F3.0)", "R", "columns 1-3"},
       {" 1\t2", "(F4.0)", "R", "columns 1-4"},
       {" 1,5", "(F4.1)", "R", "columns 1-4"},
@@ -142,6 +144,57 @@ TEST(RecordInput, MalformedFieldsAreErrors) {
       std::string m = e.what();
       EXPECT_NE(m.find("STUDY.DAT, record 2, " + std::string(c.columns)), std::string::npos) << m;
       EXPECT_NE(m.find(std::string("format \"") + c.format + "\""), std::string::npos) << m;
+    }
+  }
+}
+
+// A field whose only non-blank character is a sign holds no digit: it is refused under
+// every numeric descriptor and blank mode (under BZ too, where its blanks would be
+// zeros), "+" as "-", never read as 0.
+TEST(RecordInput, FieldsOfASignAloneAreErrors) {
+  struct Case {
+    const char* record;  // S stands for the sign
+    const char* format;
+    bool integer;        // an integer item, else a real one
+    const char* what;    // the message from the columns on
+  };
+  const Case cases[] = {
+      {"   S", "(F4.0)", false, "columns 1-4 \"   S\": not a number, item 1, edit descriptor F4.0 at position 2"},
+      {"S   ", "(F4.0)", false, "columns 1-4 \"S   \": not a number, item 1, edit descriptor F4.0 at position 2"},
+      {" S  ", "(E4.1)", false, "columns 1-4 \" S  \": not a number, item 1, edit descriptor E4.1 at position 2"},
+      {"   S", "(D4.0)", false, "columns 1-4 \"   S\": not a number, item 1, edit descriptor D4.0 at position 2"},
+      {"   S", "(G4.0)", false, "columns 1-4 \"   S\": not a number, item 1, edit descriptor G4.0 at position 2"},
+      {"   S", "(BN,F4.0)", false, "columns 1-4 \"   S\": not a number, item 1, edit descriptor F4.0 at position 5"},
+      {"  S ", "(BZ,F4.0)", false, "columns 1-4 \"  S \": not a number, item 1, edit descriptor F4.0 at position 5"},
+      {"   S", "(1P,F4.0)", false, "columns 1-4 \"   S\": not a number, item 1, edit descriptor F4.0 at position 5"},
+      {"   1   S", "(2F4.0)", false, "columns 5-8 \"   S\": not a number, item 2, edit descriptor 2F4.0 at position 2"},
+      {"   S", "(I4)", true, "columns 1-4 \"   S\": not an integer, item 1, edit descriptor I4 at position 2"},
+      {"  S ", "(BZ,I4)", true, "columns 1-4 \"  S \": not an integer, item 1, edit descriptor I4 at position 5"},
+  };
+  for (const char sign : {'+', '-'}) {
+    for (const Case& c : cases) {
+      std::string record = c.record, what = c.what;
+      std::replace(record.begin(), record.end(), 'S', sign);
+      std::replace(what.begin(), what.end(), 'S', sign);
+      SCOPED_TRACE(record + " under " + c.format);
+      ScratchDir dir;
+      RecordReader in;
+      ASSERT_TRUE(in.open(dir.put("STUDY.DAT", record + "\n")));
+      float r[2] = {7.0f, 7.0f};
+      std::int32_t i = 7;
+      std::string m = "(no error)";
+      try {
+        if (c.integer) {
+          in.read(c.format, i);
+        } else {
+          in.read(c.format, std::span<float>(r));
+        }
+      } catch (const RecordError& e) {
+        m = e.what();
+      }
+      std::size_t file = m.find("STUDY.DAT");
+      EXPECT_EQ(file == std::string::npos ? m : m.substr(file),
+                "STUDY.DAT, record 1, " + what + " of format \"" + c.format + "\"");
     }
   }
 }
