@@ -1,5 +1,6 @@
 #include "engine/engine_main.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -23,6 +24,10 @@ void report(RecordWriter& console, const char* program, const char* what, bool o
 
 int runEngine(const char* program, RecordWriter& console,
               std::initializer_list<RecordWriter*> outputs, const std::function<void()>& body) {
+  // A console whose reader has gone (`kestav | head -n 1`) must not end the run: its
+  // writes then fail with EPIPE and are dropped, while the report and result files
+  // keep their own checks.
+  std::signal(SIGPIPE, SIG_IGN);
   int status = 0;
   try {
     body();

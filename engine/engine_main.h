@@ -12,7 +12,8 @@ namespace numeric {
 // the fatal stop, 2 after a fault of the record facility or of the system, whose
 // message goes to the standard error. Every output is then closed with what was
 // written; one that the system does not take in full is reported the same way
-// and makes the status 2, whatever stage the run had reached.
+// and makes the status 2, whatever stage the run had reached. A console that is
+// gone (a closed pipe) neither stops the run nor changes its status.
 int runEngine(const char* program, RecordWriter& console,
               std::initializer_list<RecordWriter*> outputs, const std::function<void()>& body);
 

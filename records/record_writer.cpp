@@ -42,7 +42,7 @@ struct RecordWriter::State {
     std::FILE* s = stream;
     stream = nullptr;
     if (!owned) {
-      std::fflush(s);
+      if (std::fflush(s) != 0) std::clearerr(s);  // the console's lines are a courtesy
       return;
     }
     int error = 0;
@@ -56,11 +56,21 @@ struct RecordWriter::State {
 
   void flush() {
     if (stream == nullptr) return;
-    if (std::fflush(stream) != 0 && owned && !failed) {
-      failed = true;
-      throw refused(errno);
+    if (std::fflush(stream) != 0) {
+      if (!owned) {
+        dropped();
+        return;
+      }
+      if (!failed) {
+        failed = true;
+        throw refused(errno);
+      }
     }
   }
+
+  // The console is a courtesy: what it does not take (a pipe whose reader has gone)
+  // is dropped, and its error state is cleared so that later lines are still tried.
+  void dropped() { std::clearerr(stream); }
 
   // Places characters at the current column; columns skipped over become blanks.
   void put(const char* s, std::size_t n) {
@@ -76,9 +86,13 @@ struct RecordWriter::State {
   void endLine() {
     line += lineEnd;
     if (std::fwrite(line.data(), 1, line.size(), stream) != line.size()) {
-      int error = errno;
-      failed = true;
-      throw refused(error);
+      if (!owned) {
+        dropped();
+      } else {
+        int error = errno;
+        failed = true;
+        throw refused(error);
+      }
     }
     ++lines;
     line.clear();
@@ -135,7 +149,7 @@ void RecordWriter::close() { s_->close(); }
 void RecordWriter::write(std::string_view format, const ItemList& items) {
   if (s_->stream == nullptr) throw RecordError("write to a unit that is not open");
   s_->write(format, items);
-  if (!s_->owned) std::fflush(s_->stream);
+  if (!s_->owned) s_->flush();
 }
 
 void RecordWriter::State::write(std::string_view text, const ItemList& list) {

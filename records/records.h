@@ -169,8 +169,9 @@ class RecordWriter {
   bool isOpen() const;
   const std::string& path() const;
   // Flush and close pass on what the system refuses to take (a full disk) as a
-  // RecordError naming the file and the reason; lines written to the console are
-  // not checked. The destructor closes without throwing.
+  // RecordError naming the file and the reason. Lines the console does not take (a
+  // pipe whose reader has gone) are dropped, and later ones are still tried. The
+  // destructor closes without throwing.
   void flush();
   void close();
 

@@ -91,6 +91,12 @@ std::vector<Case> cases() {
          for (const char* f : {"QJD.IST", "study.set", "study.dat"}) d.write(f, withLoneCrs(d.read(f)));
        },
        0, "", true},
+      {"a console whose reader has gone", [](const EngineDir&) {}, 0, "", true,
+       engine_test::Console::ReaderGone},
+      {"a console whose reader has gone and the report on /dev/full",
+       [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy.dat\n/dev/full\nstudy.ind\n"); }, 2,
+       "/dev/full: cannot be written: No space left on device\n", false,
+       engine_test::Console::ReaderGone},
   };
 }
 

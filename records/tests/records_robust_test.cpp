@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -259,6 +260,36 @@ TEST(RecordOutputFiles, WhatTheSystemDoesNotTakeIsAFault) {
   ScratchDir dir;
   EXPECT_FALSE(out.create(dir.path("no-such-dir/out")));
   EXPECT_EQ(out.openFailure(), "No such file or directory");
+}
+
+// A line-buffered console (as a terminal is) that refuses a line, as a pipe whose
+// reader has gone refuses them all: the line is dropped, nothing throws, and the
+// next lines are still offered.
+TEST(RecordOutputFiles, AConsoleThatRefusesALineDropsItAndTakesTheNext) {
+  std::string taken;
+  cookie_io_functions_t io{};
+  io.write = [](void* to, const char* bytes, std::size_t n) -> ssize_t {
+    std::string chunk(bytes, n);
+    if (chunk.find("REFUSED") != std::string::npos) {
+      errno = EPIPE;
+      return -1;
+    }
+    *static_cast<std::string*>(to) += chunk;
+    return ssize_t(n);
+  };
+  std::FILE* stream = ::fopencookie(&taken, "w", io);
+  ASSERT_NE(stream, nullptr);
+  ::setvbuf(stream, nullptr, _IOLBF, BUFSIZ);  // as a terminal is
+  {
+    RecordWriter out;
+    out.attach(stream);
+    EXPECT_NO_THROW(out.write("(' REFUSED',/,' SECOND')"));
+    EXPECT_NO_THROW(out.write("(' THIRD')"));
+    EXPECT_NO_THROW(out.flush());
+    EXPECT_NO_THROW(out.close());
+  }
+  std::fclose(stream);
+  EXPECT_EQ(taken, " SECOND\n THIRD\n");
 }
 
 }  // namespace

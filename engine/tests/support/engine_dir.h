@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,10 @@ struct ProgramRun {
   std::vector<std::string> consoleLines() const { return splitLines(console); }
 };
 
+// Where a run's standard output goes: to a file the test reads back, or into a pipe
+// whose reader has already gone (a console that is closed, as `engine | true` leaves it).
+enum class Console { Captured, ReaderGone };
+
 // The working directory of one engine run, removed with everything in it when the
 // object goes. The captured console and error streams are kept beside it, so the
 // engine never sees them among its files.
@@ -100,22 +105,32 @@ class EngineDir {
     return engine_test::splitLines(text);
   }
 
-  // Runs `program` with this directory as its working directory and no arguments;
-  // with a time-out, a run that has not ended by then is killed (status -1).
-  ProgramRun run(const char* program, unsigned timeoutSeconds = 0) const {
+  // Runs `program` with this directory as its working directory and no arguments,
+  // with SIGPIPE in its default disposition, as a shell starts it; with a time-out, a
+  // run that has not ended by then is killed. A run killed by a signal has status -1.
+  ProgramRun run(const char* program, unsigned timeoutSeconds = 0,
+                 Console console = Console::Captured) const {
     fs::path outPath = top_ / "console", errPath = top_ / "errors";
+    int gone[2] = {-1, -1};
+    if (console == Console::ReaderGone) {
+      if (::pipe(gone) != 0) std::abort();
+      ::close(gone[0]);
+    }
     pid_t pid = ::fork();
     if (pid == 0) {
       if (::chdir(dir_.c_str()) != 0) ::_exit(127);
-      int o = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int o = console == Console::ReaderGone ? gone[1]
+                                             : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int e = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (o < 0 || e < 0) ::_exit(127);
       ::dup2(o, 1);
       ::dup2(e, 2);
+      ::signal(SIGPIPE, SIG_DFL);
       if (timeoutSeconds > 0) ::alarm(timeoutSeconds);
       ::execl(program, program, static_cast<char*>(nullptr));
       ::_exit(127);
     }
+    if (gone[1] >= 0) ::close(gone[1]);
     int raw = 0;
     if (pid > 0) ::waitpid(pid, &raw, 0);
     ProgramRun r;

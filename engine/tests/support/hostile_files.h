@@ -74,6 +74,7 @@ struct HostileCase {
   int status;
   std::string message;  // 1: the console line before the fatal lines; 2: stderr
   bool sameReport = false;  // the report is the study's, byte for byte
+  Console console = Console::Captured;  // where the run's standard output goes
 };
 
 // Runs `program` on the study that `put` lays in a directory of `newDir()`, then
@@ -96,9 +97,9 @@ void expectHostileCases(const NewDir& newDir, const char* program, const Put& pu
     std::map<std::string, std::string> inputs;
     for (const auto& entry : fs::directory_iterator(dir.path()))
       if (entry.is_regular_file()) inputs[entry.path().filename()] = dir.read(entry.path().filename());
-    ProgramRun r = static_cast<const EngineDir&>(dir).run(program, 10);
+    ProgramRun r = static_cast<const EngineDir&>(dir).run(program, 10, c.console);
     if (r.status == -1) {
-      ADD_FAILURE() << "the run did not end";
+      ADD_FAILURE() << "the run did not exit: killed by a signal or at the time-out";
       continue;
     }
     EXPECT_EQ(r.status, c.status) << r.errors;
@@ -108,6 +109,8 @@ void expectHostileCases(const NewDir& newDir, const char* program, const Put& pu
       auto lines = r.consoleLines();
       ASSERT_GE(lines.size(), 4u);
       EXPECT_EQ(lines[lines.size() - 4], c.message);
+      EXPECT_EQ(r.errors, "");
+    } else {
       EXPECT_EQ(r.errors, "");
     }
     if (c.sameReport) {
