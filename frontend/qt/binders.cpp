@@ -24,8 +24,10 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The character a key press gives, 0 for keys without one.
+// The character a key press gives, 0 for keys without one. Tab and Shift+Tab
+// move the focus between controls and are never a control's character.
 char keyChar(const QKeyEvent* key) {
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return 0;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return 13;
   QString text = key->text();
   if (text.size() != 1 || text[0].unicode() > 126) return 0;
@@ -376,6 +378,8 @@ UpDownBinder::UpDownBinder(ctl::UpDown& upDown, QWidget* widget, QToolButton* up
   down->setArrowType(Qt::DownArrow);
   up->setObjectName(widget->objectName() + "Up");
   down->setObjectName(widget->objectName() + "Down");
+  up->setAccessibleName("Move up");
+  down->setAccessibleName("Move down");
   connect(up, &QToolButton::clicked, this, [&upDown] { upDown.userClick(ctl::UDBtnType::btNext); });
   connect(down, &QToolButton::clicked, this, [&upDown] { upDown.userClick(ctl::UDBtnType::btPrev); });
 }

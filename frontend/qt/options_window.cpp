@@ -18,7 +18,9 @@ OptionsWindow::OptionsWindow(OptionsFormBase& form, QWidget* parent) : QDialog(p
   layout->addWidget(f.button(form.Button1), 1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(f.button(form.CmdOptSave));
+  QPushButton* save = f.button(form.CmdOptSave);
+  save->setDefault(true);  // Enter in the path edit saves
+  buttons->addWidget(save);
   buttons->addWidget(f.button(form.CmdOptCancel));
   layout->addLayout(buttons, 2, 0, 1, 2);
   binding_.add(std::make_unique<FormBinder>(form, this, binding_.widgets()));

@@ -1,5 +1,6 @@
 #include "frontend/qt/viewer_window.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -37,6 +38,13 @@ ViewerWindow::ViewerWindow() : text_(new QPlainTextEdit) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
+  // The viewer closes from the keyboard as a desktop user expects: Escape or Ctrl+W.
+  auto* closing = new QAction(this);
+  closing->setObjectName("ViewerClose");
+  closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+  closing->setShortcutContext(Qt::WindowShortcut);
+  connect(closing, &QAction::triggered, this, &QWidget::close);
+  addAction(closing);
   resize(900, 640);
 }
 

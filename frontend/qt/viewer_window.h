@@ -1,5 +1,6 @@
 // The plain-text viewer that shows reports, set files and data files when no
-// text editor is named: fixed-width font, lines not wrapped, read only.
+// text editor is named: fixed-width font, lines not wrapped, read only; Escape
+// or Ctrl+W closes it.
 #pragma once
 
 #include <QString>

@@ -14,6 +14,8 @@ QPlainTextEdit* WidgetFactory::memo(ctl::Memo& m) {
   auto* w = binding_.bind<MemoBinder>(m, new QPlainTextEdit);
   w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   w->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab moves to the next control, as from any other control; it types no character.
+  w->setTabChangesFocus(true);
   return w;
 }
 

@@ -19,7 +19,7 @@ class WidgetFactory {
  public:
   explicit WidgetFactory(Binding& binding) : binding_(binding) {}
   QLineEdit* edit(ctl::Edit& e, int width = 0);
-  // A multi-line edit with a vertical scroll bar.
+  // A multi-line edit with a vertical scroll bar; Tab leaves it.
   QPlainTextEdit* memo(ctl::Memo& m);
   QLabel* label(ctl::Label& l);
   QGroupBox* group(ctl::GroupBox& g);
