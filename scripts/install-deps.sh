@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, and xvfb-run for starting
 # the front ends on a machine without a display, skipping those present.
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev xvfb xauth python3)
+packages=(cmake g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-base-private-dev xvfb xauth python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

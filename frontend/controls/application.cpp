@@ -22,6 +22,8 @@ void Application::dispatch(const std::function<void()>& event) {
   --depth_;
 }
 
-void Application::showException(const std::string& text) { dialogs_->messageBox(text, title_, Buttons::Ok); }
+void Application::showException(const std::string& text) {
+  dialogs_->messageBox(text, title_, Buttons::Ok, MessageKind::Critical);
+}
 
 }  // namespace ctl

@@ -8,6 +8,9 @@ namespace ctl {
 
 enum class Buttons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
+// What a message box tells, which its icon shows: a question, a note, something
+// refused that the user can put right, or a failure of a program or the system.
+enum class MessageKind { Question, Information, Warning, Critical };
 
 // The properties of an open or save dialog. They persist between uses: a command
 // sets only those it needs and the others keep what the last command left.
@@ -24,7 +27,8 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Shows a modal message box. An empty caption means the application's own.
-  virtual Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) = 0;
+  virtual Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                            MessageKind kind) = 0;
   // Runs a modal file dialog; on OK stores the chosen full name in settings.FileName.
   virtual bool runFileDialog(FileDialogKind kind, FileDialogSettings& settings) = 0;
 };

@@ -4,8 +4,9 @@
 
 namespace ctl {
 
-Answer ScriptedDialogs::messageBox(const std::string& text, const std::string& caption, Buttons buttons) {
-  boxes.push_back({text, caption, buttons});
+Answer ScriptedDialogs::messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                                   MessageKind kind) {
+  boxes.push_back({text, caption, buttons, kind});
   if (buttons == Buttons::Ok) return Answer::Ok;
   if (answers_.empty()) throw std::logic_error("no scripted answer for \"" + text + "\"");
   Answer a = answers_.front();

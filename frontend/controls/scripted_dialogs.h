@@ -17,6 +17,7 @@ class ScriptedDialogs : public Dialogs {
     std::string text;
     std::string caption;
     Buttons buttons;
+    MessageKind kind;
   };
   struct FileRun {
     FileDialogKind kind;
@@ -28,7 +29,8 @@ class ScriptedDialogs : public Dialogs {
   // The next file dialogs return these names in turn; nullopt cancels.
   void chooseFile(std::optional<std::string> name) { files_.push_back(std::move(name)); }
 
-  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons) override;
+  Answer messageBox(const std::string& text, const std::string& caption, Buttons buttons,
+                    MessageKind kind) override;
   bool runFileDialog(FileDialogKind kind, FileDialogSettings& settings) override;
 
   std::vector<Box> boxes;

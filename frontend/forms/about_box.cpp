@@ -2,8 +2,10 @@
 
 namespace winkestav {
 
-TAboutBox::TAboutBox(ctl::Application& app, const std::string& product)
-    : ctl::Form(app, "AboutBox", "About", false), ProductName(this, "ProductName", product) {
+TAboutBox::TAboutBox(ctl::Application& app, const std::string& product, const std::string& designs)
+    : ctl::Form(app, "AboutBox", "About", false),
+      ProductName(this, "ProductName", product),
+      Comments(this, "Comments", "Sets up social relations analyses of " + designs + ".") {
   OKButton.OnClick = [this] { OKButtonClick(); };
 }
 

@@ -1,4 +1,5 @@
-// The about box: the program's name and purpose, and a Close button.
+// The about box: the program's name and purpose (the designs it sets up), and a
+// Close button.
 #pragma once
 
 #include "frontend/controls/controls.h"
@@ -7,9 +8,9 @@ namespace winkestav {
 
 class TAboutBox : public ctl::Form {
  public:
-  TAboutBox(ctl::Application& app, const std::string& product);
+  TAboutBox(ctl::Application& app, const std::string& product, const std::string& designs);
   ctl::Label ProductName;
-  ctl::Label Comments{this, "Comments", "Sets up social relations analyses of round-robin and block designs."};
+  ctl::Label Comments;
   ctl::Button OKButton{this, "OKButton", "Close"};
   void OKButtonClick() { Close(); }
 };

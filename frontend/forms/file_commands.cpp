@@ -11,7 +11,8 @@ namespace winkestav {
 
 ctl::Answer MainFormBase::AskSaveQuestion(bool withCancel) {
   return application()->dialogs().messageBox("Changes have been made, do you want to save it?", "Confirm",
-                                             withCancel ? ctl::Buttons::YesNoCancel : ctl::Buttons::YesNo);
+                                             withCancel ? ctl::Buttons::YesNoCancel : ctl::Buttons::YesNo,
+                                             ctl::MessageKind::Question);
 }
 
 bool MainFormBase::SettleChanges(bool askName, bool* saved) {

@@ -157,11 +157,15 @@ void MainFormBase::ShowResultFileNames(bool covariances, bool differences) {
 }
 
 void MainFormBase::ShowMessage(const std::string& text) {
-  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok);
+  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok, ctl::MessageKind::Warning);
+}
+
+void MainFormBase::ShowError(const std::string& text) {
+  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok, ctl::MessageKind::Critical);
 }
 
 void MainFormBase::Warning(const std::string& text) {
-  application()->dialogs().messageBox(text, "Warning", ctl::Buttons::Ok);
+  application()->dialogs().messageBox(text, "Warning", ctl::Buttons::Ok, ctl::MessageKind::Warning);
 }
 
 }  // namespace winkestav

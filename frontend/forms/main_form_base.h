@@ -37,6 +37,7 @@ struct FrontEndTexts {
   std::string setFileFilter = "Set Files|*.set;*.SET";    // what they list
   std::string pointerFile;    // "qj.ist"
   std::string engineProgram;  // "kestav"
+  std::string designs;        // what the about box says it sets up: "round-robin designs"
 };
 
 // The files of one run, resolved against the current directory.
@@ -360,8 +361,12 @@ class MainFormBase : public ctl::Form {
     }
     return true;
   }
-  // Shows an OK box with the application's own caption.
+  // Shows what was refused or could not be done: an OK box with the warning
+  // icon and the application's own caption.
   void ShowMessage(const std::string& text);
+  // The same with the critical icon, for a program that failed.
+  void ShowError(const std::string& text);
+  // A limit reached: the warning icon, the caption "Warning".
   void Warning(const std::string& text);
   const FrontEndTexts texts_;
 

@@ -35,7 +35,7 @@ std::string OptionsFormBase::DirectoryOf(const std::string& path) {
 }
 
 void OptionsFormBase::ShowMessage(const std::string& text) {
-  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok);
+  application()->dialogs().messageBox(text, "", ctl::Buttons::Ok, ctl::MessageKind::Warning);
 }
 
 void OptionsFormBase::LoadOptions(bool show) {

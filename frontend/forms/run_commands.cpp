@@ -12,6 +12,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/forms/path_helpers.h"
 #include "frontend/run/engine_runner.h"
+#include "frontend/run/fatal_stop.h"
 
 namespace winkestav {
 
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kConsoleShown = 3000;
+// Enough of a report's end to hold its fatal lines and the fault above them.
+constexpr std::size_t kReportTailRead = 8192;
 
 
 // The set file's second record as it stands on disk; empty when there is none.
@@ -103,7 +106,7 @@ void MainFormBase::GenInstrClick() {
   if (Modified) {
     if (application()->dialogs().messageBox(
             "Changes have been made, do you want to save it before running " + engine + "?", "Confirm",
-            ctl::Buttons::YesNo) != ctl::Answer::Yes)
+            ctl::Buttons::YesNo, ctl::MessageKind::Question) != ctl::Answer::Yes)
       return;
     if (!SaveSetFile()) return;
     Modified = false;
@@ -161,24 +164,32 @@ void MainFormBase::BtnRunClick(const RunPlan& plan) {
   if (EngineRunning) EngineRunning(false);
 
   if (run.outcome == EngineRun::Outcome::NotStarted) {
-    ShowMessage(engine + " could not be started: " + program + ": " + run.startFailure + ". Set it under Path > " +
-                engine + " Directory.");
+    ShowError(engine + " could not be started: " + program + ": " + run.startFailure + ". Set it under Path > " +
+              engine + " Directory.");
     return;
   }
+  const bool written = writtenSince(before, stampOf(plan.outputFile));
   std::string fault;
-  if (run.outcome == EngineRun::Outcome::Killed)
+  if (run.outcome == EngineRun::Outcome::Killed) {
     fault = engine + " stopped abnormally (signal " + std::to_string(run.signal) + ", " + ::strsignal(run.signal) +
             ").";
-  else if (run.exitStatus != 0)
-    fault = engine + " ended with exit status " + std::to_string(run.exitStatus) + ".";
-  else if (run.console.find("FATAL ERROR ENCOUNTERED") != std::string::npos)
-    fault = engine + " reported a fatal error.";
-  const bool written = writtenSince(before, stampOf(plan.outputFile));
+  } else {
+    // An engine writes the fault that stops it into its report, or onto its
+    // console when it has no report yet; the fatal lines follow it.
+    std::optional<std::string> fatal;
+    if (written) fatal = FatalStopFault(FileTail(plan.outputFile, kReportTailRead));
+    if (!fatal) fatal = FatalStopFault(run.console);
+    if (fatal && !fatal->empty())
+      fault = engine + " stopped with the fatal error \"" + *fatal + "\".";
+    else if (fatal)
+      fault = engine + " reported a fatal error.";
+    else if (run.exitStatus != 0)
+      fault = engine + " ended with exit status " + std::to_string(run.exitStatus) + ".";
+  }
   if (!fault.empty()) {
-    ShowMessage(withConsole(fault + (written ? " Its report follows." : " It wrote no report."), run.console));
+    ShowError(withConsole(fault + (written ? " Its report follows." : " It wrote no report."), run.console));
   } else if (!written) {
-    ShowMessage(withConsole(engine + " ended without writing the output file " + plan.outputFile + ".",
-                            run.console));
+    ShowError(withConsole(engine + " ended without writing the output file " + plan.outputFile + ".", run.console));
   }
   if (written && StartTextEditor) StartTextEditor(plan.outputFile);
 }

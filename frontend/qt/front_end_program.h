@@ -26,7 +26,7 @@ struct FrontEndProgram {
         app(title, dialogs),
         Frm1(app),
         FrmOptions(app, Frm1.TxtExeDir, StartupDir),
-        AboutBox(app, title) {
+        AboutBox(app, title, Frm1.texts().designs) {
     mainWindow = std::make_unique<Window>(Frm1);
     optionsWindow = std::make_unique<OptionsWindow>(FrmOptions, mainWindow.get());
     aboutWindow = std::make_unique<AboutWindow>(AboutBox, mainWindow.get());

@@ -27,13 +27,26 @@ class AnswerRequired : public QObject {
 
 }  // namespace
 
-ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& caption, ctl::Buttons buttons) {
+QMessageBox::Icon QtDialogs::iconOf(ctl::MessageKind kind) {
+  switch (kind) {
+    case ctl::MessageKind::Question:
+      return QMessageBox::Question;
+    case ctl::MessageKind::Warning:
+      return QMessageBox::Warning;
+    case ctl::MessageKind::Critical:
+      return QMessageBox::Critical;
+    case ctl::MessageKind::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
+ctl::Answer QtDialogs::messageBox(const std::string& text, const std::string& caption, ctl::Buttons buttons,
+                                  ctl::MessageKind kind) {
   QMessageBox::StandardButtons shown = QMessageBox::Ok;
-  QMessageBox::Icon icon = QMessageBox::Information;
   if (buttons == ctl::Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
   if (buttons == ctl::Buttons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-  if (buttons != ctl::Buttons::Ok) icon = QMessageBox::Question;
-  if (caption == "Warning") icon = QMessageBox::Warning;
+  const QMessageBox::Icon icon = iconOf(kind);
   QMessageBox box(icon, caption.empty() ? title_ : QString::fromStdString(caption), QString::fromStdString(text),
                   shown, QApplication::activeWindow());
   box.setObjectName("MessageBox");

@@ -115,6 +115,7 @@ TEST_F(Options, AFileThatCannotBeWrittenIsReportedAndThePathHoldsForTheSession) 
   EXPECT_EQ(dialogs.boxes[0].text, "The configuration file " + (dir / "missing").string() +
                                        "/winksv.cfg was not written: No such file or directory. The path holds "
                                        "until the program ends.");
+  EXPECT_EQ(dialogs.boxes[0].kind, ctl::MessageKind::Warning);
   EXPECT_EQ(TxtExeDir.Text(), "/opt/bin");
   EXPECT_FALSE(elsewhere.Visible());
 }

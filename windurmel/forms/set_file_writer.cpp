@@ -13,6 +13,11 @@ using namespace winkestav;
 
 namespace {
 
+constexpr int kMinSubgroupSize = 2;
+constexpr int kMaxSubgroupSize = 25;
+constexpr int kMinGroups = 1;
+constexpr int kMaxGroups = 999;
+
 std::string flag(bool on) { return on ? "1" : "0"; }
 
 // A text blank-padded to its columns; a longer one refuses the save.
@@ -23,12 +28,19 @@ std::string padded(const std::string& text, std::size_t width, const std::string
   return text + std::string(width - text.size(), ' ');
 }
 
-// A whole number of an edit for a column of the problem record.
-int number(const ctl::Edit& edit, const std::string& field) {
+// A whole number of an edit for a column of the problem record, within the
+// limits that DURMEL accepts.
+int number(const ctl::Edit& edit, const std::string& field, int least, int most) {
   const std::string& text = edit.Text();
-  bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits || text.size() > 6) throw SaveRefused(field + " \"" + text + "\" is not a whole number");
-  return std::stoi(text);
+  const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  bool digits = text.size() > start &&
+                std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) throw SaveRefused(field + " \"" + text + "\" is not a whole number");
+  const long value = text.size() > 7 ? (start ? -10000000L : 10000000L) : std::stol(text);
+  if (value < least || value > most)
+    throw SaveRefused(field + " \"" + text + "\" must be between " + std::to_string(least) + " and " +
+                      std::to_string(most));
+  return static_cast<int>(value);
 }
 
 // A format text cut into records of 80 characters, the last ending where the
@@ -51,9 +63,9 @@ void TFrm1::ResultFilesAsked(const std::string& problemRecord, bool& constructRe
 
 std::vector<std::string> TFrm1::BuildSetFile() {
   std::vector<std::string> records;
-  const int n1 = number(TxtNumSubGroup1, "the size of subgroup 1");
-  const int n2 = number(TxtNumSubGroup2, "the size of subgroup 2");
-  const int groups = number(TxtNumGroups, "the number of groups");
+  const int n1 = number(TxtNumSubGroup1, "the size of subgroup 1", kMinSubgroupSize, kMaxSubgroupSize);
+  const int n2 = number(TxtNumSubGroup2, "the size of subgroup 2", kMinSubgroupSize, kMaxSubgroupSize);
+  const int groups = number(TxtNumGroups, "the number of groups", kMinGroups, kMaxGroups);
   const int personalityCount = CmbPerVar.Count();
   const int pattern = ReorderPattern();
   const bool second = ChkSecFmt.Checked();

@@ -2,7 +2,7 @@
 
 namespace winkestav {
 
-TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", "set", "Set Files|*.set;*.SET", "qj.ist", "kestav"}) {
+TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", "set", "Set Files|*.set;*.SET", "qj.ist", "kestav", "round-robin designs"}) {
   TxtProgTitle.setMaxLength(80);
   TxtFortran.setMaxLength(320);
   TxtFortranPer.setMaxLength(320);

@@ -268,7 +268,10 @@ TEST_F(RunTest, AFatalReportOfKestavIsShownWithTheConsole) {
   form.GenInstr.userClick();
   ASSERT_EQ(dialogs.boxes.size(), 2u);
   const std::string& message = dialogs.boxes[1].text;
-  EXPECT_EQ(message.rfind("Kestav ended with exit status 1. Its report follows.\n\nIts console output:\n", 0), 0u)
+  EXPECT_EQ(message.rfind("Kestav stopped with the fatal error \"IF GROUP SIZE THREE, THERE MUST BE NO "
+                          "RECIPROCITY\". Its report follows.\n\nIts console output:\n",
+                          0),
+            0u)
       << message;
   EXPECT_NE(message.find("OUTPUT FILE: o.out"), std::string::npos) << message;
   ASSERT_EQ(shown.size(), 1u);

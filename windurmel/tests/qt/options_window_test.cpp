@@ -86,6 +86,8 @@ TEST_F(OptionsWindowTest, NewReadsWindmlCfgWithoutShowingTheFormAndAboutNamesThe
   program.Frm1.HelpAboutItem.userClick();
   ASSERT_TRUE(program.aboutWindow->isVisible());
   EXPECT_EQ(program.aboutWindow->findChild<QLabel*>("ProductName")->text(), "WinDurmel");
+  EXPECT_EQ(program.aboutWindow->findChild<QLabel*>("Comments")->text(),
+            "Sets up social relations analyses of block designs.");
   QTest::mouseClick(program.aboutWindow->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   EXPECT_FALSE(program.aboutWindow->isVisible());
 }

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +107,7 @@ struct Window : ::testing::Test {
 struct BoxAnswerer {
   QString text, title;
   QMessageBox::StandardButtons buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   void answerNext(QMessageBox::StandardButton answer) {
     QTimer::singleShot(0, [this, answer] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -113,6 +115,7 @@ struct BoxAnswerer {
       text = box->text();
       title = box->windowTitle();
       buttons = box->standardButtons();
+      icon = box->icon();
       box->button(answer)->click();
     });
   }
@@ -278,7 +281,9 @@ TEST_F(Window, HiddenTabKeepsThePageAndIsNoUserChoice) {
 
 TEST_F(Window, ModalMessageBoxFoundAndAnswered) {
   ctl::Answer answer = ctl::Answer::Ok;
-  button.OnClick = [&] { answer = app.dialogs().messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel); };
+  button.OnClick = [&] {
+    answer = app.dialogs().messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel, ctl::MessageKind::Question);
+  };
   BoxAnswerer answerer;
   answerer.answerNext(QMessageBox::No);
   QTest::mouseClick(buttonWidget, Qt::LeftButton);
@@ -286,6 +291,7 @@ TEST_F(Window, ModalMessageBoxFoundAndAnswered) {
   EXPECT_EQ(answerer.text, "Save it?");
   EXPECT_EQ(answerer.title, "Confirm");
   EXPECT_EQ(answerer.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(answerer.icon, QMessageBox::Question);
 }
 
 TEST_F(Window, QuestionWithoutCancelIsAnsweredOnlyByItsButtons) {
@@ -298,14 +304,14 @@ TEST_F(Window, QuestionWithoutCancelIsAnsweredOnlyByItsButtons) {
     stillOpen = box->isVisible();
     box->button(QMessageBox::Yes)->click();
   });
-  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNo), ctl::Answer::Yes);
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNo, ctl::MessageKind::Question), ctl::Answer::Yes);
   EXPECT_TRUE(stillOpen);
 
   // With Cancel offered, Escape is Cancel.
   QTimer::singleShot(0, [] {
     if (auto* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
   });
-  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel), ctl::Answer::Cancel);
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel, ctl::MessageKind::Question), ctl::Answer::Cancel);
 }
 
 TEST_F(Window, FailureInAHandlerIsShownAndTheWindowGoesOn) {
@@ -316,6 +322,7 @@ TEST_F(Window, FailureInAHandlerIsShownAndTheWindowGoesOn) {
   QTest::mouseClick(buttonWidget, Qt::LeftButton);
   EXPECT_EQ(answerer.text, "'x' is not a valid integer value");
   EXPECT_EQ(answerer.title, "Program");
+  EXPECT_EQ(answerer.icon, QMessageBox::Critical);
   EXPECT_EQ(editWidget->text(), "x");
   EXPECT_TRUE(window.isVisible());
 }
@@ -413,6 +420,8 @@ TEST(MainWindow, AboutBoxDoesNotBlockTheMainWindow) {
   ASSERT_TRUE(program.aboutWindow->isVisible());
   EXPECT_FALSE(program.aboutWindow->isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(program.aboutWindow->findChild<QLabel*>("Comments")->text(),
+            "Sets up social relations analyses of round-robin designs.");
   auto* close = program.aboutWindow->findChild<QPushButton*>("OKButton");
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->text(), "Close");

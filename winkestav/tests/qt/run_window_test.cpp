@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "frontend/qt/run_hooks.h"
+#include "frontend/qt/testing/input_during_run.h"
 #include "winkestav/qt/run_front_end.h"
 
 namespace winkestav::qt {
@@ -80,6 +81,17 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
   EXPECT_FALSE(viewer->text()->toPlainText().contains('\r'));
   QDir().mkpath(WINKESTAV_PICTURES);
   EXPECT_TRUE(viewer->grab().save(QString(WINKESTAV_PICTURES) + "/winkestav-viewer-report.png"));
+}
+
+TEST_F(RunWindow, KeysAndClicksGivenWhileKestavRunsAreDiscarded) {
+  WinKestavProgram program;
+  std::vector<std::string> shown;
+  testing::TypeAndClickWhileTheEngineRuns(program.Frm1, *program.mainWindow, dir, shown);
+  EXPECT_EQ(program.Frm1.TxtProgTitle.Text(), "EXAMPLE STUDY");
+  EXPECT_FALSE(program.Frm1.Modified);
+  EXPECT_TRUE(program.Frm1.PageControl1.Visible()) << "Close ran";
+  EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "o.out").string()});
+  EXPECT_TRUE(program.mainWindow->isEnabled());
 }
 
 TEST_F(RunWindow, ATextEditorNamedInTheEnvironmentGetsTheFileAsItsOneArgument) {
