@@ -1,7 +1,5 @@
 // The input unit: records of a file read through a large buffer, and the read
 // statement that applies a compiled format to them.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "records/format_cursor.h"
 #include "records/numeric_input.h"
 #include "records/records.h"
+#include "records/regular_file.h"
 #include "records/statement_context.h"
 
 namespace numeric {
@@ -38,6 +37,7 @@ struct RecordReader::State {
   int fd = -1;
   std::string path;
   bool missing = false;     // the last open failed because the file does not exist
+  bool notRegular = false;  // the last open failed because the file is not a regular file
   std::string failure;      // why the last open failed
   long records = 0;
   std::vector<char> buffer;  // room for the longest record with its line end, and more
@@ -148,35 +148,26 @@ bool RecordReader::open(const std::string& path) {
   std::string name = path.substr(0, path.find_last_not_of(' ') + 1);
   s_ = std::make_unique<State>();  // a unit opened again forgets its previous file
   s_->path = name;
-  auto fail = [&](int error, const char* reason = nullptr) {
-    s_->missing = error == ENOENT;
-    s_->failure = reason != nullptr ? reason : std::strerror(error);
+  if (name.empty()) {
+    s_->missing = true;
+    s_->failure = std::strerror(ENOENT);
     return false;
-  };
-  if (name.empty()) return fail(ENOENT);
-  if (name.find('\0') != std::string::npos) return fail(EINVAL);
-  // Non-blocking, so that a FIFO or a device is refused instead of waited for.
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return fail(errno);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    int error = errno;
-    ::close(fd);
-    return fail(error);
   }
-  if (!S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return S_ISDIR(st.st_mode) ? fail(EISDIR) : fail(0, "Not a regular file");
+  OpenedFile opened = openRegularFile(name);
+  if (opened.fd < 0) {
+    s_->missing = opened.error == ENOENT;
+    s_->notRegular = !opened.regular;
+    s_->failure = opened.error != 0 ? std::strerror(opened.error) : "Not a regular file";
+    return false;
   }
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  s_->fd = fd;
+  s_->fd = opened.fd;
   return true;
 }
 
 bool RecordReader::isOpen() const { return s_->fd >= 0; }
 const std::string& RecordReader::path() const { return s_->path; }
 bool RecordReader::notFound() const { return s_->missing; }
+bool RecordReader::notRegular() const { return s_->notRegular; }
 const std::string& RecordReader::openFailure() const { return s_->failure; }
 long RecordReader::recordNumber() const { return s_->records; }
 std::string_view RecordReader::lastRecord() const {

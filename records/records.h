@@ -121,6 +121,8 @@ class RecordReader {
   // After a failed open: true when the file does not exist, and the reason in the
   // system's words ("Permission denied", "Is a directory", "Not a regular file").
   bool notFound() const;
+  // After a failed open: true when the file exists but is not a regular file.
+  bool notRegular() const;
   const std::string& openFailure() const;
   // Number of records read so far.
   long recordNumber() const;

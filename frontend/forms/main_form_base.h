@@ -343,23 +343,33 @@ class MainFormBase : public ctl::Form {
   // then applies the Run rule and marks the study changed.
   void ShowResultFileNames(bool covariances, bool differences);
   virtual void FileNameChangeCallback() = 0;
-  // The lines of a set file parsed whole by parse; false, after the message
-  // "Cannot read <file>[, line n]: <what>", when it cannot be read or parsed.
+  // The records of a set file parsed whole by parse; false, after the message
+  // that says why, when it cannot be read or parsed ("Cannot read <file>[, line
+  // n]: <what>"). A file that does not read as this front end's design, or leaves
+  // records over, but reads whole as the other design's (otherFits) is named as
+  // that: otherDesign says what it looks like.
   template <typename Parsed>
-  bool ParseSetFile(const std::string& fileName, Parsed (*parse)(const std::vector<std::string>&), Parsed& out) {
+  bool ParseSetFile(const std::string& fileName, int maxRecords, Parsed (*parse)(const std::vector<std::string>&),
+                    bool (*otherFits)(const std::vector<std::string>&), const std::string& otherDesign, Parsed& out) {
     std::vector<std::string> lines;
-    std::string reason;
-    if (!ReadSetFileLines(fileName, lines, reason)) {
-      ShowMessage("Cannot read " + fileName + ": " + reason);
+    std::string failure = ReadSetFileLines(fileName, maxRecords, lines);
+    if (!failure.empty()) {
+      ShowMessage(failure);
       return false;
     }
+    auto otherDesignsFile = [&] {
+      if (!otherFits(lines)) return false;
+      ShowMessage("Cannot read " + fileName + ": it looks like " + otherDesign + ".");
+      return true;
+    };
     try {
       out = parse(lines);
     } catch (const SetFileFault& fault) {
-      ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
+      if (!otherDesignsFile())
+        ShowMessage("Cannot read " + fileName + ", line " + std::to_string(fault.line) + ": " + fault.what());
       return false;
     }
-    return true;
+    return !(RecordsLeftOver(lines, out.recordsUsed) && otherDesignsFile());
   }
   // Shows what was refused or could not be done: an OK box with the warning
   // icon and the application's own caption.

@@ -1,36 +1,35 @@
 #include "frontend/forms/set_file_lines.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+
+#include "records/records.h"
 
 namespace winkestav {
 
-bool ReadSetFileLines(const std::string& fileName, std::vector<std::string>& lines, std::string& reason) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    reason = std::strerror(errno);
-    return false;
+std::string ReadSetFileLines(const std::string& fileName, int maxRecords, std::vector<std::string>& lines) {
+  numeric::RecordReader in;
+  if (!in.open(fileName)) {
+    if (in.notRegular()) return fileName + " is not a regular file.";
+    return "Cannot read " + fileName + ": " + in.openFailure();
   }
   lines.clear();
-  std::string all = text.str();
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    std::string line = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
+  std::size_t characters = 0;
+  try {
+    std::string line;
+    while (in.readLine(line)) {
+      characters += line.size() + 1;
+      if (static_cast<int>(lines.size()) == maxRecords)
+        return "Cannot read " + fileName + ": it has more than " + std::to_string(maxRecords) +
+               " records, more than any set file has";
+      if (characters > kMaxSetFileCharacters)
+        return "Cannot read " + fileName + ": it holds more than " + std::to_string(kMaxSetFileCharacters) +
+               " characters, more than any set file holds";
+      lines.push_back(line);
+    }
+  } catch (const numeric::RecordError& error) {
+    return "Cannot read " + std::string(error.what());
   }
-  return true;
+  return {};
 }
 
 void SetFileCursor::require(const std::string& record) const {
@@ -65,6 +64,25 @@ std::string SetFileCursor::readLine(const std::string& record) {
 std::string SetFileCursor::formatRecord(const std::string& record) {
   std::string line = readLine(record);
   return line.substr(0, 80);
+}
+
+std::string SetFileCursor::formatText(const std::string& record, int records) {
+  const int first = lineNumber();
+  std::string text;
+  for (int r = 0; r < records; ++r) text += formatRecord(record);
+  text.erase(text.find_last_not_of(' ') + 1);
+  if (!text.empty() && text[text.find_first_not_of(' ')] != '(') {
+    std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    throw SetFileFault(first, "the " + record + " holds \"" + shown +
+                                  "\", which is not a format text: a format begins with \"(\"");
+  }
+  return text;
+}
+
+bool RecordsLeftOver(const std::vector<std::string>& lines, int used) {
+  for (std::size_t i = std::max(used, 0); i < lines.size(); ++i)
+    if (lines[i].find_first_not_of(' ') != std::string::npos) return true;
+  return false;
 }
 
 bool FieldNumber(const std::string& field, int& value) {

@@ -1,6 +1,9 @@
 #include "frontend/forms/setup_records_reader.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "records/numeric_input.h"
 
 namespace winkestav {
 
@@ -52,6 +55,12 @@ void readConstructs(SetFileCursor& in, SetupRecords& s) {
 void readReverseRecord(SetFileCursor& in, SetupRecords& s) {
   in.require("reverse variable record");
   s.limitSum = in.field(5);
+  // The engines read the sum as a number under F5.0; anything else there means
+  // the file is not laid out as its problem record says.
+  std::string field = s.limitSum + std::string(5 - s.limitSum.size(), ' ');
+  float sum = 0;
+  if (!numeric::readReal(field.data(), 5, 0, 0, false, sum) || !std::isfinite(sum))
+    in.fail("columns 1-5 of the reverse variable record hold \"" + s.limitSum + "\", not a number");
   for (int i = 0; i < s.dyadicCount; ++i) {
     std::string f = in.field(1);
     if (!f.empty() && f != " " && (f[0] < '0' || f[0] > '9'))

@@ -21,6 +21,7 @@ struct SetupRecords {
   std::vector<int> constructNumbers, correlatedNumbers;
   std::string limitSum;
   std::vector<bool> reversed;
+  int recordsUsed = 0;  // the lines read, from the title record on
 };
 
 // True for a field of blanks only, or none.

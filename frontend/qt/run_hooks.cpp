@@ -73,8 +73,7 @@ void AttachRunHooks(MainFormBase& form, QMainWindow& window, TextViewers& viewer
     }
     QString failure;
     if (!viewers.open(QString::fromStdString(file), &failure))
-      dialogs.messageBox("Cannot show " + file + ": " + failure.toStdString() + ".", "", ctl::Buttons::Ok,
-                         ctl::MessageKind::Warning);
+      dialogs.messageBox(failure.toStdString(), "", ctl::Buttons::Ok, ctl::MessageKind::Warning);
   };
   const std::string engine = form.texts().engine;
   auto closeRefused = std::make_shared<CloseRefused>();

@@ -1,12 +1,16 @@
 #include "frontend/qt/viewer_window.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "frontend/forms/file_beginning.h"
+#include "frontend/qt/run_hooks.h"
 
 namespace winkestav::qt {
 
@@ -29,14 +33,19 @@ QFont fixedFont() {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow() : text_(new QPlainTextEdit) {
+ViewerWindow::ViewerWindow() : text_(new QPlainTextEdit), note_(new QLabel) {
   setObjectName("Viewer");
   text_->setObjectName("ViewerText");
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   text_->setFont(fixedFont());
+  note_->setObjectName("ViewerNote");
+  note_->setWordWrap(true);
+  note_->setMargin(6);
+  note_->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(note_);
   layout->addWidget(text_);
   // The viewer closes from the keyboard as a desktop user expects: Escape or Ctrl+W.
   auto* closing = new QAction(this);
@@ -49,14 +58,27 @@ ViewerWindow::ViewerWindow() : text_(new QPlainTextEdit) {
 }
 
 bool ViewerWindow::showFile(const QString& path, QString* failure) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    if (failure) *failure = file.errorString();
+  FileBeginning file;
+  std::string why = ReadFileBeginning(path.toStdString(), kShownBytes, file);
+  if (!why.empty()) {
+    if (failure) *failure = QString::fromStdString(why);
     return false;
   }
-  QString contents = QString::fromLatin1(file.readAll());
+  const qulonglong shown = file.text.size();
+  QString contents = QString::fromLatin1(file.text.data(), static_cast<qsizetype>(shown));
+  file.text = std::string();
   contents.replace("\r\n", "\n");
   text_->setPlainText(contents);
+  if (file.whole) {
+    note_->hide();
+  } else {
+    QLocale locale;
+    note_->setText(QString("%1 holds %2 bytes, more than the viewer shows: these are its first %3 bytes. "
+                           "A text editor named in %4 shows the whole file.")
+                       .arg(path, locale.toString(static_cast<qulonglong>(file.size)),
+                            locale.toString(shown), kTextEditorVariable));
+    note_->show();
+  }
   setWindowTitle(QFileInfo(path).fileName() + " - " + QFileInfo(path).absolutePath());
   show();
   raise();

@@ -8,19 +8,28 @@
 #include <map>
 #include <memory>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace winkestav::qt {
 
 class ViewerWindow : public QWidget {
  public:
+  // The most of a file the viewer holds; of a larger file it shows the beginning
+  // with a note of the file's size.
+  static constexpr std::size_t kShownBytes = std::size_t(8) << 20;
+
   ViewerWindow();
-  // Shows the file's text; false, with the reason, when it cannot be read.
+  // Shows the file's text; false, with the message that says why, when it cannot
+  // be read.
   bool showFile(const QString& path, QString* failure);
   QPlainTextEdit* text() const { return text_; }
+  // The note above the text, shown while only the file's beginning is.
+  QLabel* note() const { return note_; }
 
  private:
   QPlainTextEdit* text_;
+  QLabel* note_;
 };
 
 // One viewer window per file, opened again with the file read anew.

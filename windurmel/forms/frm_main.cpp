@@ -242,19 +242,11 @@ void TFrm1::CheckDesignTypes() {
 }
 
 int TFrm1::ReorderLineCount(int pattern, bool same, int groups, int persons) {
-  return ReorderRecordCount(pattern, same, groups, persons) * (persons > 27 ? 2 : 1);
+  return winkestav::BlockReorderLineCount(pattern, same, groups, persons);
 }
 
 int TFrm1::ReorderRecordCount(int pattern, bool same, int groups, int persons) {
-  int perGroup = 0;
-  switch (pattern) {
-    case 1: case 2: case 3: perGroup = 1; break;
-    case 4: perGroup = 2; break;
-    case 5: perGroup = persons; break;
-    case 6: perGroup = persons + 1; break;
-    default: perGroup = 0; break;
-  }
-  return same ? perGroup : groups * perGroup;
+  return winkestav::BlockReorderRecordCount(pattern, same, groups, persons);
 }
 
 std::vector<std::string> TFrm1::ReorderLines() const {

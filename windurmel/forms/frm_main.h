@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/forms/block_set_file.h"
 #include "frontend/forms/main_form_base.h"
-#include "windurmel/forms/set_file_reader.h"
 
 namespace windurmel {
 
+using winkestav::BlockSetFile;
 using winkestav::MainFormBase;
 
 class TFrm1 : public MainFormBase {

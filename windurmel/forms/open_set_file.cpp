@@ -1,14 +1,26 @@
 // Open's reader: the block set file is read and checked whole into a plain
 // value, and only then put into the form through its controls.
+#include "frontend/forms/round_robin_set_file.h"
 #include "windurmel/forms/frm_main.h"
 
 namespace windurmel {
 
 using namespace winkestav;
 
+namespace {
+
+// A block set file of the largest study, 999 groups of 50 persons with a row and
+// 50 column reorder records of two lines each for every group, has fewer than
+// 102000 records.
+constexpr int kMaxSetFileRecords = 110000;
+
+}  // namespace
+
 bool TFrm1::OpenSetFile(const std::string& fileName) {
   BlockSetFile file;
-  if (!ParseSetFile(fileName, ParseBlockSetFile, file)) return false;
+  if (!ParseSetFile(fileName, kMaxSetFileRecords, ParseBlockSetFile, FitsRoundRobinLayout,
+                    "a round-robin set file, which WinKestav opens; WinDurmel opens block set files", file))
+    return false;
   ApplySetFile(fileName, file);
   OpenedFromFile = true;
   return true;

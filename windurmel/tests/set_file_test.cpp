@@ -97,7 +97,9 @@ TEST_F(BlockSetFiles, TheReaderShowsWhatTheFileHolds) {
   form.FileOpenItem.userClick();
   EXPECT_EQ(form.TxtNumSubGroup1.Text(), "3");
   EXPECT_EQ(form.TxtNumSubGroup2.Text(), "2");
-  EXPECT_EQ(form.TxtNameSubGroup1.Text(), "BOYS    ");
+  EXPECT_EQ(form.TxtProgTitle.Text(), "ASYM");
+  EXPECT_EQ(form.TxtNameSubGroup1.Text(), "BOYS");
+  EXPECT_EQ(form.TxtNameSubGroup2.Text(), "GIRLS");
   EXPECT_TRUE(form.TxtNameSubGroup1.Visible());
   EXPECT_TRUE(form.RadDesTy1.Checked());
   EXPECT_TRUE(form.RadInpPat3.Checked());
@@ -166,7 +168,7 @@ TEST_F(BlockSetFiles, AStudyWhoseSizeIsNoNumberIsGivenUpWhole) {
     EXPECT_EQ(dialogs.boxes.back().text, "Changes have been made, do you want to save it?");
     EXPECT_FALSE(form.Modified);
     if (open) {
-      EXPECT_EQ(form.TxtProgTitle.Text(), "HALF" + std::string(60, ' '));
+      EXPECT_EQ(form.TxtProgTitle.Text(), "HALF");
       EXPECT_EQ(form.TxtNumSubGroup1.Text(), "14");
       EXPECT_EQ(form.CmbDyVar.Count(), 2);
       EXPECT_EQ(form.LblNumReor.Caption(), "2 record(s) needed");

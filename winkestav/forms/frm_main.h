@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frontend/forms/main_form_base.h"
-#include "winkestav/forms/set_file_reader.h"
+#include "frontend/forms/round_robin_set_file.h"
 
 namespace winkestav {
 

@@ -1,15 +1,26 @@
 // Open's reader: the set file is read and checked whole into a plain value,
 // and only then put into the form, step by step through the controls, whose
 // handlers leave the pages as a user's own changes would.
+#include "frontend/forms/block_set_file.h"
 #include "frontend/forms/record_entries.h"
 #include "winkestav/forms/frm_main.h"
 
 namespace winkestav {
 
+namespace {
+
+// A round-robin set file of the largest study, 999 groups with a personality
+// format and a drop record each over 4 records, has fewer than 9100 records.
+constexpr int kMaxSetFileRecords = 10000;
+
+}  // namespace
+
 // Reads and checks the whole file, then replaces the study with it.
 bool TFrm1::OpenSetFile(const std::string& fileName) {
   RoundRobinSetFile file;
-  if (!ParseSetFile(fileName, ParseRoundRobinSetFile, file)) return false;
+  if (!ParseSetFile(fileName, kMaxSetFileRecords, ParseRoundRobinSetFile, FitsBlockLayout,
+                    "a block set file, which WinDurmel opens; WinKestav opens round-robin set files", file))
+    return false;
   ApplySetFile(fileName, file);
   return true;
 }

@@ -112,12 +112,12 @@ TEST_F(SetFileReader, AWrittenFileComesBackWhole) {
   EXPECT_TRUE(form.CorError.TabVisible());
   EXPECT_EQ(form.TxtRevScore.Text(), "00008");
 
-  // Padding of the short records comes back: "(20F3.0)", the blank added, and the blank record.
-  EXPECT_EQ(*form.GrpDyFormats, (Names{"(20F3.0)  ", "(21F3.0)  "}));
-  EXPECT_EQ(*form.GrpPerFormats, (Names{"(F3.0)  ", "(2F3.0)  "}));
-  EXPECT_EQ(form.TxtFortran.Text(), "(20F3.0)  ");
-  EXPECT_EQ(form.TxtFortranPer.Text(), "(F3.0)  ");
-  EXPECT_EQ(form.SavedPerFormat, "(F3.0)  ");
+  // The blanks that pad the short records are no part of the texts.
+  EXPECT_EQ(*form.GrpDyFormats, (Names{"(20F3.0)", "(21F3.0)"}));
+  EXPECT_EQ(*form.GrpPerFormats, (Names{"(F3.0)", "(2F3.0)"}));
+  EXPECT_EQ(form.TxtFortran.Text(), "(20F3.0)");
+  EXPECT_EQ(form.TxtFortranPer.Text(), "(F3.0)");
+  EXPECT_EQ(form.SavedPerFormat, "(F3.0)");
   EXPECT_TRUE(form.PerFmtEnabled && form.PerGrpFmtShown);
   EXPECT_EQ(form.ShownFmtGrp, 0);
   EXPECT_EQ(form.LstGrpFmt.Items(), (Names{"Group 1", "Group 2"}));

@@ -1,13 +1,10 @@
-// Every set file the writer's golden tests define opens and saves back as it
-// was, apart from the format padding: a short last format record of the
-// per-group and separate types gets one more blank each time the text is
-// written again (the blank it was given last time is part of the text read
-// back). A reopened study of two constructs with correlated errors runs in
+// Every set file the writer's golden tests define opens and saves back byte
+// for byte, the blanks that pad the format records of the per-group and
+// separate types included. A reopened study of two constructs with correlated errors runs in
 // KESTAV as the hand-written original does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "engine/tests/support/engine_dir.h"
 #include "frontend/controls/scripted_dialogs.h"
@@ -46,36 +43,12 @@ struct Reopened : ::testing::Test {
 };
 
 TEST_F(Reopened, EveryGoldenSetFileSavesBack) {
-  struct Case {
-    const char* golden;
-    // 1-based lines of format records that come back with more blanks, and how many.
-    std::map<int, int> padded;
-  };
-  const Case cases[] = {
-      {"no-variables.set", {}},
-      {"eight-names.set", {}},
-      {"sixteen-names-27-groups.set", {}},
-      {"28-groups-drops-per-group.set", {}},
-      // Type 2, K = 1: the dyadic text's short second record gains a blank; the
-      // personality text (its record, its blank and the blank record) gains two
-      // in its first record, and its second record is one blank again.
-      {"reverse-separate-formats.set", {{7, 1}, {8, 2}}},
-      // Type 1, K = 1: group 1's second record gains one; each other group's
-      // first record takes its blank record's blank and one more.
-      {"same-drops-format-per-group.set", {{5, 1}, {7, 2}, {9, 2}, {11, 2}, {13, 2}}},
-      // Type 3, K = 0: every record gains one.
-      {"constructs-separate-formats-per-group.set", {{9, 1}, {10, 1}, {12, 1}, {13, 1}, {15, 1}, {16, 1}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.golden);
-    fs::path golden = fs::path(WINKESTAV_WRITER_GOLDENS) / c.golden;
-    std::vector<std::string> expected = splitLines(readFile(golden));
-    for (const auto& [line, blanks] : c.padded) expected[line - 1] += std::string(blanks, ' ');
-    std::string saved = reopenAndSave(golden, "saved.set");
-    EXPECT_EQ(splitLines(saved), expected);
-    if (c.padded.empty()) {
-      EXPECT_EQ(saved, readFile(golden));  // byte for byte, line ends included
-    }
+  for (const char* golden :
+       {"no-variables.set", "eight-names.set", "sixteen-names-27-groups.set", "28-groups-drops-per-group.set",
+        "reverse-separate-formats.set", "same-drops-format-per-group.set", "constructs-separate-formats-per-group.set"}) {
+    SCOPED_TRACE(golden);
+    fs::path file = fs::path(WINKESTAV_WRITER_GOLDENS) / golden;
+    EXPECT_EQ(reopenAndSave(file, "saved.set"), readFile(file));
   }
 }
 

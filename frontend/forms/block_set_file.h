@@ -7,11 +7,11 @@
 
 #include "frontend/forms/setup_records_reader.h"
 
-namespace windurmel {
+namespace winkestav {
 
-struct BlockSetFile : winkestav::SetupRecords {
-  std::string title;  // 64 columns, as read
-  std::string subgroupName1, subgroupName2;  // 8 columns each, as read
+struct BlockSetFile : SetupRecords {
+  std::string title;  // 64 columns, without the padding blanks
+  std::string subgroupName1, subgroupName2;  // 8 columns each, without the padding blanks
   std::string subgroupSize1, subgroupSize2;  // the size edits' texts
   int groupCount = 1;
   std::string groupCountText = "1";
@@ -34,7 +34,15 @@ struct BlockSetFile : winkestav::SetupRecords {
   int persons() const;
 };
 
+// The records a block study needs for a reorder pattern (0-6), the same records
+// for every group or new ones for each, G groups of N persons.
+int BlockReorderRecordCount(int pattern, bool same, int groups, int persons);
+// The lines those records take: two a record for more than 27 persons.
+int BlockReorderLineCount(int pattern, bool same, int groups, int persons);
+
 // Reads the records that the problem record announces; throws SetFileFault.
 BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines);
+// True when the lines read whole as a block set file, nothing left over.
+bool FitsBlockLayout(const std::vector<std::string>& lines);
 
-}  // namespace windurmel
+}  // namespace winkestav

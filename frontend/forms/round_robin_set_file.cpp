@@ -2,7 +2,7 @@
 // writer uses and KESTAV reads. Every count is checked against the form's
 // limits and every number against its field, so that a file that parses can be
 // shown whole.
-#include "winkestav/forms/set_file_reader.h"
+#include "frontend/forms/round_robin_set_file.h"
 
 #include <algorithm>
 
@@ -89,9 +89,7 @@ void readGroupSizes(SetFileCursor& in, RoundRobinSetFile& s) {
 
 // One format: 1 + K records.
 std::string readFormat(SetFileCursor& in, const RoundRobinSetFile& s, const std::string& record) {
-  std::string text;
-  for (int r = 0; r <= s.additionalFormatRecords; ++r) text += in.formatRecord(record);
-  return text;
+  return in.formatText(record, 1 + s.additionalFormatRecords);
 }
 
 // A drop subjects record: a subject is kept by a "1" in its column and dropped
@@ -148,7 +146,16 @@ RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines) 
   if (s.sizesPerGroup) readGroupSizes(in, s);
   ReadSetupRecords(in, s);
   readFormatsAndDrops(in, s);
+  s.recordsUsed = in.lineNumber() - 1;
   return s;
+}
+
+bool FitsRoundRobinLayout(const std::vector<std::string>& lines) {
+  try {
+    return !RecordsLeftOver(lines, ParseRoundRobinSetFile(lines).recordsUsed);
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace winkestav

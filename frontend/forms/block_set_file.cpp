@@ -1,15 +1,13 @@
 // Reads a block set file record by record in the order and columns the writer
 // uses and DURMEL reads. A value the form cannot show (an option digit beyond
 // its buttons) refuses the file instead of being misread.
-#include "windurmel/forms/set_file_reader.h"
+#include "frontend/forms/block_set_file.h"
 
 #include <algorithm>
 
-#include "windurmel/forms/frm_main.h"
+#include "frontend/forms/main_form_base.h"
 
-namespace windurmel {
-
-using namespace winkestav;
+namespace winkestav {
 
 namespace {
 
@@ -95,12 +93,32 @@ void readProblemRecord(SetFileCursor& in, BlockSetFile& s) {
 }
 
 std::string readFormat(SetFileCursor& in, const BlockSetFile& s, const std::string& record) {
-  std::string text;
-  for (int r = 0; r <= s.additionalFormatRecords; ++r) text += in.formatRecord(record);
-  return text;
+  return in.formatText(record, 1 + s.additionalFormatRecords);
+}
+
+// A title field without its trailing blanks: the writer pads it to its columns.
+std::string withoutPadding(std::string field) {
+  field.erase(field.find_last_not_of(' ') + 1);
+  return field;
 }
 
 }  // namespace
+
+int BlockReorderLineCount(int pattern, bool same, int groups, int persons) {
+  return BlockReorderRecordCount(pattern, same, groups, persons) * (persons > 27 ? 2 : 1);
+}
+
+int BlockReorderRecordCount(int pattern, bool same, int groups, int persons) {
+  int perGroup = 0;
+  switch (pattern) {
+    case 1: case 2: case 3: perGroup = 1; break;
+    case 4: perGroup = 2; break;
+    case 5: perGroup = persons; break;
+    case 6: perGroup = persons + 1; break;
+    default: perGroup = 0; break;
+  }
+  return same ? perGroup : groups * perGroup;
+}
 
 int BlockSetFile::persons() const { return std::stoi(subgroupSize1) + std::stoi(subgroupSize2); }
 
@@ -108,9 +126,9 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
   SetFileCursor in(lines);
   BlockSetFile s;
   in.require("title record");
-  s.title = in.field(64);
-  s.subgroupName1 = in.field(8);
-  s.subgroupName2 = in.field(8);
+  s.title = withoutPadding(in.field(64));
+  s.subgroupName1 = withoutPadding(in.field(8));
+  s.subgroupName2 = withoutPadding(in.field(8));
   in.skipLine();
   readProblemRecord(in, s);
   ReadSetupRecords(in, s);
@@ -121,7 +139,7 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
   if (s.reorderPattern != 0) {
     // A record of more than 27 persons stands on two lines; lines that are
     // exactly "0" are records too and stay.
-    int count = TFrm1::ReorderLineCount(s.reorderPattern, s.sameReorder == 1, s.groupCount, persons);
+    int count = BlockReorderLineCount(s.reorderPattern, s.sameReorder == 1, s.groupCount, persons);
     for (int r = 0; r < count; ++r) s.reorderLines.push_back(in.readLine("reorder record"));
   }
   if (s.drops) {
@@ -132,7 +150,16 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
       if (in.field(1) != "1") s.droppedSubjects.push_back(subject);
     in.skipLine();
   }
+  s.recordsUsed = in.lineNumber() - 1;
   return s;
 }
 
-}  // namespace windurmel
+bool FitsBlockLayout(const std::vector<std::string>& lines) {
+  try {
+    return !RecordsLeftOver(lines, ParseBlockSetFile(lines).recordsUsed);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace winkestav

@@ -39,5 +39,7 @@ struct RoundRobinSetFile : SetupRecords {
 
 // Reads the records that the problem record announces; throws SetFileFault.
 RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines);
+// True when the lines read whole as a round-robin set file, nothing left over.
+bool FitsRoundRobinLayout(const std::vector<std::string>& lines);
 
 }  // namespace winkestav
