@@ -131,10 +131,8 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
     const char* before;
     bool ok;
     const char* after;    // the record after the check
-    const char* message;  // shown on failure
+    const char* message;  // why the save is refused, on failure
   };
-  const std::string differentNumber =
-      "Construct 1 and 2 have different number" + std::string(24, ' ') + "\tof variables.";
   const Case cases[] = {
       {"pairs the second indicators", {1, 1, 2, 2}, "01020103", true, "01020102", ""},
       {"unnumbered variables get numbers of their own", {1, 1, 2, 2}, "00000000", true, "01020304", ""},
@@ -142,10 +140,10 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
       {"short record: missing entries unnumbered", {1, 1, 2}, "03", true, "010203", ""},
       {"three against two: the smaller construct is dissolved", {1, 1, 1, 2, 2}, "0102030102", true, "0102030405",
        ""},
-      {"two against three: refused", {1, 1, 2, 2, 2}, "0102010203", false, "0102010203", differentNumber.c_str()},
+      {"two against three: refused", {1, 1, 2, 2, 2}, "0102010203", false, "0102010203", "Construct 1 and 2 have different number of variables."},
       {"two of one construct", {1, 1, 2}, "010103", false, "010103", "Variables 1 and 2 cannot be correlated."},
       {"two unpaired indicators", {1, 1, 1, 2, 2, 2}, "010203010506", false, "010203010506",
-       "Construct 1 has more than one unspecified variables"},
+       "Construct 1 has more than one unspecified variables."},
       {"a single indicator's fix stays after a later failure", {2, 2, 1, 3}, "01010103", false, "01010203",
        "Variables 1 and 2 cannot be correlated."},
       {"a construct the pairing leaves unpaired is refused", {1, 1, 2, 2}, "01020101", false, "01020101",
@@ -167,7 +165,7 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
       EXPECT_EQ(form.CorRecInfo.Text(), c.after);
     } else {
       ASSERT_EQ(dialogs.boxes.size(), 1u);
-      EXPECT_EQ(dialogs.boxes[0].text, c.message);
+      EXPECT_EQ(dialogs.boxes[0].text, "The set file was not saved: " + std::string(c.message));
       EXPECT_EQ(dialogs.boxes[0].caption, "");
     }
   }
