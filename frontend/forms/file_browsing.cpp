@@ -31,7 +31,8 @@ void MainFormBase::Button1Click() {
 
 // Browse for the set file.
 void MainFormBase::Button2Click() {
-  if (ChooseFile("Choose The Set File", "set", "*.set *.SET", nullptr)) TxtSetFile.setText(Trimmed(OpenDialog.FileName()));
+  if (ChooseFile("Choose The Set File", "set", "*.set *.SET", nullptr))
+    TxtSetFile.setText(Trimmed(OpenDialog.FileName()));
 }
 
 // Browse for the output file.

@@ -11,7 +11,8 @@ void TFrm1::CheckOptFiles() {
 // Run is possible once every file the chosen options need has a name; blanks are none.
 void TFrm1::FileNameChangeCallback() {
   auto named = [](const ctl::Edit& edit) { return !FileNameIn(edit).empty(); };
-  bool ready = named(TxtSetFile) && named(TxtDataFile) && named(TxtOutFile) && (!RadOut5.Checked() || named(TxtCoVar)) &&
+  bool ready = named(TxtSetFile) && named(TxtDataFile) && named(TxtOutFile) &&
+               (!RadOut5.Checked() || named(TxtCoVar)) &&
                (!(RadAP5.Checked() || RadAP6.Checked()) || named(TxtIndDif));
   GenInstr.setEnabled(ready);
   BtnRun.setEnabled(ready);
