@@ -47,6 +47,8 @@ void MainFormBase::ResetConstructPageState() {
   corMapNodes_.clear();
   corVarNodes_.clear();
   corSelectedNode_ = corPartnerNode_ = -1;
+  corSelectedName_.clear();
+  corPartnerName_.clear();
 }
 
 // Adds the typed construct; a name that exists (in any letter case) is ignored.

@@ -16,14 +16,24 @@ int MainFormBase::NextFreeNumberInRecord(const std::string& record) {
   }
 }
 
+int MainFormBase::ChosenVariable(const std::string& name, int heldAt) const {
+  const int count = static_cast<int>(DyVarList.size());
+  if (heldAt >= 0 && heldAt < count && DyVarList[heldAt].name == name) return heldAt;
+  for (int k = 0; k < count; ++k)
+    if (DyVarList[k].name == name) return k;
+  return -1;
+}
+
 // A variable of the available list was chosen.
 void MainFormBase::CorAvailVarListClick() {
   int i = CorAvailVarList.ItemIndex();
-  if (i < 0) return;
+  if (i < 0 || i >= static_cast<int>(DyVarList.size())) return;
   CorSelectedVar = CorAvailVarList.Item(i);
   corSelectedNode_ = i;
+  corSelectedName_ = DyVarList[i].name;
   // A partner chosen for the previous variable is not one of this one's.
   corPartnerNode_ = -1;
+  corPartnerName_.clear();
   PBCorConnect.setEnabled(false);
   PBCorDisconnect.setEnabled(false);
   RefreshCorrelationLists();
@@ -91,9 +101,11 @@ void MainFormBase::RefreshCorrelationLists() {
 // A possible partner was chosen: it can be correlated.
 void MainFormBase::CorMapVarListClick() {
   int i = CorMapVarList.ItemIndex();
-  if (i < 0 || i >= static_cast<int>(corMapNodes_.size())) return;
+  if (i < 0 || i >= static_cast<int>(corMapNodes_.size()) || corMapNodes_[i] >= static_cast<int>(DyVarList.size()))
+    return;
   CorPartnerVar = CorMapVarList.Item(i);
   corPartnerNode_ = corMapNodes_[i];
+  corPartnerName_ = DyVarList[corPartnerNode_].name;
   PBCorConnect.setEnabled(true);
   PBCorDisconnect.setEnabled(false);
 }
@@ -101,21 +113,27 @@ void MainFormBase::CorMapVarListClick() {
 // A correlated partner was chosen: it can be uncorrelated.
 void MainFormBase::CorVarListClick() {
   int i = CorVarList.ItemIndex();
-  if (i < 0 || i >= static_cast<int>(corVarNodes_.size())) return;
+  if (i < 0 || i >= static_cast<int>(corVarNodes_.size()) || corVarNodes_[i] >= static_cast<int>(DyVarList.size()))
+    return;
   CorPartnerVar = CorVarList.Item(i);
   corPartnerNode_ = corVarNodes_[i];
+  corPartnerName_ = DyVarList[corPartnerNode_].name;
   PBCorConnect.setEnabled(false);
   PBCorDisconnect.setEnabled(true);
 }
 
-// Correlates the errors of the chosen variable and its partner.
+// Correlates the errors of the chosen variable and its partner, found by name
+// now: a variable moved or removed since they were chosen leaves another at
+// their old places.
 void MainFormBase::PRCorConnectClick() {
   int count = static_cast<int>(DyVarList.size());
-  int a = corSelectedNode_, b = corPartnerNode_;
-  if (a < 0 || a >= count || b < 0 || b >= count) {
+  int a = ChosenVariable(corSelectedName_, corSelectedNode_), b = ChosenVariable(corPartnerName_, corPartnerNode_);
+  if (a < 0 || b < 0) {
     ShowMessage("Cannot find the corresponding dyadic variable");
     return;
   }
+  corSelectedNode_ = a;
+  corPartnerNode_ = b;
   std::string cor = fitted(CorRecInfo.Text(), count);
   correlate(cor, a, b);
   CorRecInfo.setText(cor);
@@ -124,14 +142,16 @@ void MainFormBase::PRCorConnectClick() {
   Modified = true;
 }
 
-// Takes the chosen partner out of its correlation; it gets a number of its own
-// at the next check.
+// Takes the chosen partner, found by name now, out of its correlation; it gets a
+// number of its own at the next check.
 void MainFormBase::PBCorDisconnectClick() {
-  int b = corPartnerNode_;
-  if (b < 0 || b >= static_cast<int>(DyVarList.size())) {
+  int b = ChosenVariable(corPartnerName_, corPartnerNode_);
+  if (b < 0) {
     ShowMessage("Cannot find the corresponding dyadic variable");
     return;
   }
+  corPartnerNode_ = b;
+  corSelectedNode_ = ChosenVariable(corSelectedName_, corSelectedNode_);
   std::string cor = fitted(CorRecInfo.Text(), static_cast<int>(DyVarList.size()));
   SetEntryAt(cor, b, 0);
   CorRecInfo.setText(cor);

@@ -33,8 +33,7 @@ std::string engineFault(const std::vector<_variable>& variables, const std::stri
           if (EntryAt(record, a) != 0 && EntryAt(record, a) == EntryAt(record, b)) ++shared;
       if (shared == 0) continue;
       if (ks.size() != ls.size())
-        return formatted("Construct %d and %d have different number", k, l) + std::string(24, ' ') + "\t" +
-               "of variables.";
+        return formatted("Construct %d and %d have different number of variables.", k, l);
       if (shared != ks.size()) return formatted("Construct %d and %d have not been correlated correctlly.", k, l);
     }
   return {};
@@ -42,11 +41,25 @@ std::string engineFault(const std::vector<_variable>& variables, const std::stri
 
 }  // namespace
 
+std::vector<std::pair<int, int>> MainFormBase::CorrelatedPairs() const {
+  const std::string& record = CorRecInfo.Text();
+  const int count = std::min<int>(DyVarList.size(), record.size() / 2);
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j)
+      if (DyVarList[i].construct != 0 && DyVarList[j].construct != 0 &&
+          DyVarList[i].construct != DyVarList[j].construct && EntryAt(record, i) != 0 &&
+          EntryAt(record, i) == EntryAt(record, j))
+        pairs.emplace_back(i, j);
+  return pairs;
+}
+
 // Checks the correlated indicator record against the constructs, pairs the
 // indicators that the pairing leaves only one way to pair, gives every
 // unnumbered variable a number of its own and renumbers from 01. False, with
 // the record unchanged (apart from single-indicator fixes), when the
-// correlations cannot be what the engine accepts.
+// correlations cannot be what the engine accepts; with messages, the save this
+// check belongs to is then shown refused.
 bool MainFormBase::VerifyCorrelatedErrors(bool showMessages) {
   if (CmbConst.Count() == 0) return true;
   const int count = static_cast<int>(DyVarList.size());
@@ -57,7 +70,7 @@ bool MainFormBase::VerifyCorrelatedErrors(bool showMessages) {
 
   auto fail = [&](const std::string& message) {
     if (committedChanged) CorRecInfo.setText(committed);
-    if (showMessages) ShowMessage(message);
+    if (showMessages) ShowNotSaved(message);
     return false;
   };
   auto constructOf = [&](int v) { return DyVarList[v].construct; };
@@ -116,8 +129,7 @@ bool MainFormBase::VerifyCorrelatedErrors(bool showMessages) {
           std::vector<int> theirs = indicatorsOf(DyVarList, d);
           int m = static_cast<int>(theirs.size());
           if (m > n)
-            return fail(formatted("Construct %d and %d have different number", c, d) + std::string(24, ' ') + "\t" +
-                        "of variables.");
+            return fail(formatted("Construct %d and %d have different number of variables.", c, d));
           if (m < n) {
             for (int v : theirs) SetEntryAt(record, v, NextFreeNumberInRecord(record));
             continue;

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/controls/controls.h"
@@ -208,6 +209,10 @@ class MainFormBase : public ctl::Form {
 
   // Asks for the set file's name in SaveDialog; true when one was chosen.
   bool AskSetFileName();
+  // The name in a file-name edit without its leading and trailing blanks, as the
+  // engines read a line of the pointer file: saves, Run and its checks take it so,
+  // and the file saved is the file the engine reads.
+  static std::string FileNameIn(const ctl::Edit& edit);
   // Completes the constructs, checks the correlated errors, then writes the
   // study to the set file of TxtSetFile, asking for a name when it is empty;
   // true when the file was written.
@@ -325,6 +330,14 @@ class MainFormBase : public ctl::Form {
   // Puts what a file's names, construct and reverse variable records hold into
   // the lists and the record edits, and the personality read order into its buttons.
   void ApplySetupRecords(const SetupRecords& records);
+  // Takes what is typed into an edit whose value counts only once entered, so
+  // that a save writes what the window shows; run when such an edit is left and
+  // before every save, run and question about changes. A taken value that
+  // differs marks the study changed. A text that cannot be taken is left as
+  // typed, and the result says why a save or a run is refused.
+  virtual std::string TakeTypedValues() { return {}; }
+  // Shows that a save was refused: "The set file <name> was not saved: <reason>."
+  void ShowNotSaved(const std::string& reason);
   // The save question; Exit offers Yes and No only.
   ctl::Answer AskSaveQuestion(bool withCancel);
   // Asks the save question (Yes, No, Cancel) about unsaved changes. True when the
@@ -332,6 +345,11 @@ class MainFormBase : public ctl::Form {
   // given up; false when it is abandoned (Cancel, or a save that did not happen).
   // askName: Yes always asks for the file name first.
   bool SettleChanges(bool askName, bool* saved = nullptr);
+  // Asks for a set file name and saves under it; true when written. A save that
+  // does not happen leaves the set file name as it was.
+  bool SaveUnderAskedName();
+  // The window's caption names the study's set file.
+  void NameWindow(const std::string& fileName);
   // Which optional result files the set file's problem record asks for.
   virtual void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
                                 bool& individualDifferences) const = 0;
@@ -387,8 +405,17 @@ class MainFormBase : public ctl::Form {
   void ResetConstructPageState();
   // The variables behind the items of the construct and correlation lists.
   std::vector<int> lstVarsNodes_, lstVarsConstNodes_, corMapNodes_, corVarNodes_;
+  // The chosen variable and partner by name, and where each stood when chosen:
+  // Correlate and Uncorrelate look them up when pressed, since the variables may
+  // have moved or gone since.
   int corSelectedNode_ = -1;
   int corPartnerNode_ = -1;
+  std::string corSelectedName_, corPartnerName_;
+  // The variable of that name, preferring the one at heldAt; -1 when none has it.
+  int ChosenVariable(const std::string& name, int heldAt) const;
+  // The pairs of variables (positions) of different constructs that share a
+  // correlated indicator number.
+  std::vector<std::pair<int, int>> CorrelatedPairs() const;
   // Runs OpenDialog for a file name; true when one was chosen.
   bool ChooseFile(const std::string& title, const std::string& defaultExt, const std::string& fileName,
                   const std::string* filter);

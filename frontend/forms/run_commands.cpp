@@ -4,6 +4,7 @@
 // file on disk, which is what the engine reads.
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,14 @@ std::string MainFormBase::EngineDirectory() const {
 
 void MainFormBase::GenInstrClick() {
   const std::string& engine = texts_.engine;
-  if (TxtSetFile.Text().empty()) {
+  // A value typed but not entered counts: the study is saved with it first.
+  const std::string untaken = TakeTypedValues();
+  if (!untaken.empty()) {
+    ShowMessage(static_cast<char>(std::toupper(static_cast<unsigned char>(untaken[0]))) + untaken.substr(1) + "; " +
+                engine + " was not run.");
+    return;
+  }
+  if (FileNameIn(TxtSetFile).empty()) {
     ShowMessage("Enter the set file's name on the File Names page before running " + engine + ".");
     return;
   }
@@ -88,12 +96,12 @@ void MainFormBase::GenInstrClick() {
   };
   // A name is checked before anything is saved or written under it.
   auto usable = [&](const Named& n) {
-    if (n.edit.Text().empty()) {
+    if (FileNameIn(n.edit).empty()) {
       ShowMessage("Enter the name of the " + std::string(n.what) + " on the File Names page before running " +
                   engine + ".");
       return false;
     }
-    if (HasControlCharacter(n.edit.Text())) {
+    if (HasControlCharacter(FileNameIn(n.edit))) {
       ShowMessage("The name of the " + std::string(n.what) + " holds a control character; " + engine +
                   " cannot be run with it.");
       return false;
@@ -113,7 +121,7 @@ void MainFormBase::GenInstrClick() {
   }
 
   bool constructResults = false, individualDifferences = false;
-  ResultFilesAsked(problemRecordOnDisk(TxtSetFile.Text()), constructResults, individualDifferences);
+  ResultFilesAsked(problemRecordOnDisk(FileNameIn(TxtSetFile)), constructResults, individualDifferences);
   if (constructResults) names.push_back({TxtCoVar, "construct results (covariances) file"});
   if (individualDifferences) names.push_back({TxtIndDif, "individual differences file"});
 
@@ -122,8 +130,9 @@ void MainFormBase::GenInstrClick() {
   for (const Named& n : names) {
     if (!usable(n)) return;
     std::error_code ec;
-    fs::path full = fs::weakly_canonical(fs::absolute(n.edit.Text(), ec), ec);
-    if (ec) full = fs::absolute(n.edit.Text());
+    const std::string name = FileNameIn(n.edit);
+    fs::path full = fs::weakly_canonical(fs::absolute(name, ec), ec);
+    if (ec) full = fs::absolute(name);
     paths.push_back(full);
   }
 

@@ -218,7 +218,7 @@ void TFrm1::CheckOptFiles() { ShowResultFileNames(RadOut4.Checked(), RadAP1.Chec
 
 // Run needs the set, data and output files; the optional names do not count.
 void TFrm1::FileNameChangeCallback() {
-  bool ready = !TxtSetFile.Text().empty() && !TxtDataFile.Text().empty() && !TxtOutFile.Text().empty();
+  bool ready = !FileNameIn(TxtSetFile).empty() && !FileNameIn(TxtDataFile).empty() && !FileNameIn(TxtOutFile).empty();
   GenInstr.setEnabled(ready);
   BtnRun.setEnabled(ready);
 }

@@ -74,6 +74,63 @@ TEST_F(SaveFailure, RefusedSavesLeaveTheOldFileAndTheStudyChanged) {
   EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 
+// Save As that fails keeps the set file name and the caption; one that succeeds
+// names the window after the new file.
+TEST_F(SaveFailure, SaveAsKeepsTheNameWhenItFailsAndNamesTheWindowWhenItSaves) {
+  validStudy(*this);
+  save("a.set");
+  EXPECT_EQ(form.Caption(), "WinDurmel - a");
+  form.TxtProgTitle.userEdit("BLOCK, CHANGED");
+  dialogs.chooseFile((dir / "none" / "b.set").string());
+  form.SaveSetFileAs1.userClick();
+  EXPECT_NE(dialogs.boxes.back().text.find("was not saved"), std::string::npos);
+  EXPECT_EQ(form.TxtSetFile.Text(), (dir / "a.set").string());
+  EXPECT_EQ(form.Caption(), "WinDurmel - a");
+  EXPECT_TRUE(form.Modified);
+  dialogs.chooseFile((dir / "b.set").string());
+  form.SaveSetFileAs1.userClick();
+  EXPECT_EQ(form.TxtSetFile.Text(), (dir / "b.set").string());
+  EXPECT_EQ(form.Caption(), "WinDurmel - b");
+  EXPECT_EQ(ReadWhole(dir / "b.set").rfind("BLOCK, CHANGED", 0), 0u);
+  EXPECT_FALSE(form.Modified);
+}
+
+// Correlated errors that refuse the save name the file not saved, on one line;
+// those the save drops are named.
+TEST_F(SaveFailure, CorrelatedErrorsRefusedOrDroppedAreSaid) {
+  const struct {
+    int firstConstruct;  // of V1..V5: the first so many in C1, the rest in C2
+    const char* record;
+    const char* after;  // the message after "The set file <name> "
+  } cases[] = {
+      {2, "0102010203", "was not saved: Construct 1 and 2 have different number of variables."},
+      {3, "0102030102",
+       "was saved without the correlated errors of V1 with V4, V2 with V5: correlated constructs must have "
+       "equally many variables, at least two each."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    form.Modified = false;
+    form.FileNewItem.userClick();
+    validStudy(*this);
+    form.CmbDyVar.userClick(0);
+    form.CmdDyVarRem.userClick();
+    for (const char* name : {"V1", "V2", "V3", "V4", "V5"}) addDyadic(name);
+    for (int k = 1; k <= 2; ++k) {
+      form.TxtConstruct.userEdit("C" + std::to_string(k));
+      form.CmdConstAdd.userClick();
+      form.CmbConst.userClick(k - 1);
+      for (int i = 0; i < (k == 1 ? c.firstConstruct : 5 - c.firstConstruct); ++i) form.LstVars.userClick(i);
+      form.CmdVarsConstAdd.userClick();
+    }
+    form.CorRecInfo.setText(c.record);
+    dialogs.boxes.clear();
+    save("study.set");
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "The set file " + (dir / "study.set").string() + " " + c.after);
+  }
+}
+
 using ChangeRule = BlockStudy;
 
 // Every value the writer writes marks the study changed, those the Part leaves

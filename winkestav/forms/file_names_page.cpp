@@ -8,11 +8,12 @@ void TFrm1::CheckOptFiles() {
   ShowResultFileNames(RadOut5.Checked(), RadAP5.Checked() || RadAP6.Checked());
 }
 
-// Run is possible once every file the chosen options need has a name.
+// Run is possible once every file the chosen options need has a name; blanks are none.
 void TFrm1::FileNameChangeCallback() {
-  bool ready = !TxtSetFile.Text().empty() && !TxtDataFile.Text().empty() && !TxtOutFile.Text().empty() &&
-               (!RadOut5.Checked() || !TxtCoVar.Text().empty()) &&
-               (!(RadAP5.Checked() || RadAP6.Checked()) || !TxtIndDif.Text().empty());
+  auto named = [](const ctl::Edit& edit) { return !FileNameIn(edit).empty(); };
+  bool ready = named(TxtSetFile) && named(TxtDataFile) && named(TxtOutFile) &&
+               (!RadOut5.Checked() || named(TxtCoVar)) &&
+               (!(RadAP5.Checked() || RadAP6.Checked()) || named(TxtIndDif));
   GenInstr.setEnabled(ready);
   BtnRun.setEnabled(ready);
 }

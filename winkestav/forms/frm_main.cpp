@@ -35,6 +35,7 @@ TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", 
   ChkVarGrpSize.OnClick = [this] { ChkVarGrpSizeClick(); };
   LstGroups.OnClick = [this] { LstGroupsClick(); };
   TxtNumInGroup.OnKeyPress = [this](char& key) { FormKeyPress(key); };
+  TxtNumInGroup.OnExit = [this] { TakeTypedValues(); };
   BTNentergroup.OnClick = [this] { BTNentergroupClick(); };
   ChkDropSub.OnClick = [this] { ChkDropSubClick(); };
   ChkDropSubSame.OnClick = [this] { DropSubSameCallback(); };

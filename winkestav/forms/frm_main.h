@@ -120,6 +120,8 @@ class TFrm1 : public MainFormBase {
   // Column 10 is 4: construct results; column 20 is 5 or more: individual differences.
   void ResultFilesAsked(const std::string& problemRecord, bool& constructResults,
                         bool& individualDifferences) const override;
+  // The group size typed but not entered with Enter.
+  std::string TakeTypedValues() override;
   // Puts a read set file into the form, through the controls and their handlers.
   void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
 
@@ -129,6 +131,9 @@ class TFrm1 : public MainFormBase {
   // The stored size of group g (1-based).
   int GroupSize(int g) const;
   void StoreGroupSize();
+  // Stores the size in the edit, corrected into 3 to 25, for all groups or for
+  // the selected group; false when there is no group to store it for.
+  bool TakeGroupSize();
   // Gives GrpSizes one entry per group, keeping the sizes of the first groups.
   void ResizeGroupSizes();
   // Grows the per-group format arrays to the group count, keeping every entry.

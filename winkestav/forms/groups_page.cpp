@@ -100,9 +100,7 @@ void TFrm1::FormKeyPress(char& key) {
 
 void TFrm1::BTNentergroupClick() { StoreGroupSize(); }
 
-// Stores the size typed, corrected into 3 to 25; with sizes per group the next
-// group is selected, so that sizes can be typed group after group.
-void TFrm1::StoreGroupSize() {
+bool TFrm1::TakeGroupSize() {
   if (TxtNumInGroup.Text().empty()) {
     TxtNumInGroup.setText(std::to_string(kMinGroupSize));
   } else {
@@ -111,16 +109,29 @@ void TFrm1::StoreGroupSize() {
     if (n > kMaxGroupSize) TxtNumInGroup.setText(std::to_string(kMaxGroupSize));
   }
   int size = std::stoi(TxtNumInGroup.Text());
+  int* stored = &CommonGrpSize;
+  if (ChkVarGrpSize.Checked()) {
+    int g = SelectedGroup();
+    if (g < 1 || !GrpSizes || g > static_cast<int>(GrpSizes->size())) return false;
+    stored = &(*GrpSizes)[g - 1];
+  }
+  if (*stored == size) return true;
+  *stored = size;
+  Modified = true;
+  UpdateDropped();
+  return true;
+}
+
+// Stores the size typed, corrected into 3 to 25; with sizes per group the next
+// group is selected, so that sizes can be typed group after group.
+void TFrm1::StoreGroupSize() {
+  bool stored = TakeGroupSize();
   if (!ChkVarGrpSize.Checked()) {
-    if (CommonGrpSize != size) Modified = true;
-    CommonGrpSize = size;
     UpdateDropped();
     return;
   }
-  int g = SelectedGroup();
-  if (g >= 1 && GrpSizes && g <= static_cast<int>(GrpSizes->size())) {
-    if ((*GrpSizes)[g - 1] != size) Modified = true;
-    (*GrpSizes)[g - 1] = size;
+  if (stored) {
+    int g = SelectedGroup();
     int next = g < LstGroups.Count() ? g + 1 : 1;
     LstGroups.setItemIndex(next - 1);
     TxtNumInGroup.setText(std::to_string(GroupSize(next)));
@@ -128,6 +139,18 @@ void TFrm1::StoreGroupSize() {
     TxtNumInGroup.SelectAll();
   }
   LstGroupsClick();
+}
+
+// A size left in the edit without Enter is the size the window shows, so it is
+// stored as Enter stores it, without moving to the next group. A text that is
+// no whole number stays as typed and is why a save is refused.
+std::string TFrm1::TakeTypedValues() {
+  try {
+    TakeGroupSize();
+  } catch (const std::invalid_argument&) {
+    return "the group size \"" + TxtNumInGroup.Text() + "\" is not a whole number";
+  }
+  return {};
 }
 
 // Dropped subjects on or off; off forgets every drop.

@@ -1,6 +1,8 @@
 // The Correlated Errors page and the check of the correlated indicator record:
 // which partners are offered, what Correlate and Uncorrelate write, and how the
 // check pairs, dissolves, refuses and renumbers.
+#include <functional>
+
 #include "form_fixture.h"
 
 namespace winkestav::testing {
@@ -10,16 +12,17 @@ using Names = std::vector<std::string>;
 
 struct CorrelatedErrors : FormTest {
   void SetUp() override { newStudy(); }
-  // Variables with the given construct numbers (names V1, V2, ...) and as many
+  // Variables with the given construct numbers (names V1, V2, ..., or A, B, ...) and as many
   // constructs as the largest number, set as a set file would leave them.
-  void study(const std::vector<int>& constructs, const std::string& cor) {
+  void study(const std::vector<int>& constructs, const std::string& cor, bool letters = false) {
     int count = 0;
     for (int c : constructs) count = std::max(count, c);
     for (int c = 1; c <= count; ++c) {
       form.TxtConstruct.userEdit("C" + std::to_string(c));
       form.CmdConstAdd.userClick();
     }
-    for (std::size_t k = 0; k < constructs.size(); ++k) addDyadic("V" + std::to_string(k + 1));
+    for (std::size_t k = 0; k < constructs.size(); ++k)
+      addDyadic(letters ? std::string(1, static_cast<char>('A' + k)) : "V" + std::to_string(k + 1));
     for (std::size_t k = 0; k < constructs.size(); ++k) form.DyVarList[k].construct = constructs[k];
     form.RebuildConstructRecord();
     form.CorRecInfo.setText(cor);
@@ -131,10 +134,8 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
     const char* before;
     bool ok;
     const char* after;    // the record after the check
-    const char* message;  // shown on failure
+    const char* message;  // why the save is refused, on failure
   };
-  const std::string differentNumber =
-      "Construct 1 and 2 have different number" + std::string(24, ' ') + "\tof variables.";
   const Case cases[] = {
       {"pairs the second indicators", {1, 1, 2, 2}, "01020103", true, "01020102", ""},
       {"unnumbered variables get numbers of their own", {1, 1, 2, 2}, "00000000", true, "01020304", ""},
@@ -142,10 +143,11 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
       {"short record: missing entries unnumbered", {1, 1, 2}, "03", true, "010203", ""},
       {"three against two: the smaller construct is dissolved", {1, 1, 1, 2, 2}, "0102030102", true, "0102030405",
        ""},
-      {"two against three: refused", {1, 1, 2, 2, 2}, "0102010203", false, "0102010203", differentNumber.c_str()},
+      {"two against three: refused", {1, 1, 2, 2, 2}, "0102010203", false, "0102010203",
+       "Construct 1 and 2 have different number of variables."},
       {"two of one construct", {1, 1, 2}, "010103", false, "010103", "Variables 1 and 2 cannot be correlated."},
       {"two unpaired indicators", {1, 1, 1, 2, 2, 2}, "010203010506", false, "010203010506",
-       "Construct 1 has more than one unspecified variables"},
+       "Construct 1 has more than one unspecified variables."},
       {"a single indicator's fix stays after a later failure", {2, 2, 1, 3}, "01010103", false, "01010203",
        "Variables 1 and 2 cannot be correlated."},
       {"a construct the pairing leaves unpaired is refused", {1, 1, 2, 2}, "01020101", false, "01020101",
@@ -167,7 +169,7 @@ TEST_F(CorrelatedErrors, CheckOfTheRecord) {
       EXPECT_EQ(form.CorRecInfo.Text(), c.after);
     } else {
       ASSERT_EQ(dialogs.boxes.size(), 1u);
-      EXPECT_EQ(dialogs.boxes[0].text, c.message);
+      EXPECT_EQ(dialogs.boxes[0].text, "The set file was not saved: " + std::string(c.message));
       EXPECT_EQ(dialogs.boxes[0].caption, "");
     }
   }
@@ -192,6 +194,55 @@ TEST_F(CorrelatedErrors, RemovingAVariableKeepsThePairs) {
   form.CorRecInfo.setText("03040304");
   EXPECT_TRUE(form.VerifyCorrelatedErrors(true));
   EXPECT_EQ(form.CorRecInfo.Text(), "01020102");
+}
+
+// The pair chosen on the Correlated Errors page is the pair Correlate and
+// Uncorrelate act on, also after a variable was moved or removed on the
+// Variables page: A B C D E with X = (A, E) and Y = (C, D), A and C chosen.
+TEST_F(CorrelatedErrors, ButtonsActOnTheChosenPairAfterTheVariablesChanged) {
+  const struct {
+    const char* what;
+    std::function<void(TFrm1&)> change;
+    const char* correlated;    // after Correlate, from no correlations
+    const char* uncorrelated;  // after Uncorrelate, from A with C and D with E
+  } cases[] = {
+      {"D moved up",
+       [](TFrm1& f) {
+         f.CmbDyVar.userClick(3);
+         f.UDDy.userClick(ctl::UDBtnType::btNext);
+       },
+       "0102030103", "0102030003"},
+      {"B removed",
+       [](TFrm1& f) {
+         f.CmbDyVar.userClick(1);
+         f.CmdDyVarRem.userClick();
+       },
+       "01010202", "01000303"},
+  };
+  for (bool correlate : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (correlate ? ", Correlate" : ", Uncorrelate"));
+      form.Modified = false;
+      form.FileNewItem.userClick();
+      study({1, 0, 2, 2, 1}, correlate ? "0102030405" : "0102010303", true);
+      const int corPage = form.CorError.pageIndex();
+      form.PageControl1.userSelectPage(corPage);
+      choose(0);
+      if (correlate) {
+        ASSERT_EQ(form.CorMapVarList.Items(), (Names{"C", "D"}));
+        form.CorMapVarList.userClick(0);
+      } else {
+        ASSERT_EQ(form.CorVarList.Items(), (Names{"C"}));
+        form.CorVarList.userClick(0);
+      }
+      form.PageControl1.userSelectPage(form.Variables.pageIndex());
+      c.change(form);
+      form.PageControl1.userSelectPage(corPage);
+      (correlate ? form.PBCorConnect : form.PBCorDisconnect).userClick();
+      EXPECT_EQ(form.CorRecInfo.Text(), correlate ? c.correlated : c.uncorrelated);
+      EXPECT_TRUE(dialogs.boxes.empty());
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The Basic page's group sizes and dropped subjects: sizes stored with Enter,
 // sizes per group across rebuilds, and drops for every group or per group.
+#include <functional>
+
 #include "form_fixture.h"
 
 namespace winkestav::testing {
@@ -64,6 +66,45 @@ TEST_F(GroupsPage, StoredSizesAreCorrectedIntoThreeToTwentyFive) {
   ASSERT_EQ(dialogs.boxes.size(), 1u);
   EXPECT_EQ(dialogs.boxes[0].text, "'x' is not a valid integer value");
   EXPECT_EQ(form.CommonGrpSize, 10);
+}
+
+// A size typed but not entered counts once the edit is left, and before a
+// question about changes: it is stored (corrected) as Enter stores it, without
+// moving to the next group, and the study counts as changed.
+TEST_F(GroupsPage, ATypedSizeCountsWhenTheEditIsLeftOrTheStudyClosed) {
+  const struct {
+    bool perGroup;
+    const char* typed;
+    std::function<void(ScriptedFrm1&)> leave;
+    std::vector<int> stored;  // the common size, or the sizes per group
+    bool asked;               // the save question
+  } cases[] = {
+      {false, "7", [](ScriptedFrm1& f) { f.TxtNumInGroup.userExit(); }, {7}, false},
+      {false, "30", [](ScriptedFrm1& f) { f.TxtNumInGroup.userExit(); }, {25}, false},
+      {false, "7", [](ScriptedFrm1& f) { f.Cancel.userClick(); }, {7}, true},
+      {true, "9", [](ScriptedFrm1& f) { f.TxtNumInGroup.userExit(); }, {3, 9, 3}, false},
+      {true, "9", [](ScriptedFrm1& f) { f.userClose(); }, {3, 9, 3}, true},
+      {false, "x", [](ScriptedFrm1& f) { f.TxtNumInGroup.userExit(); }, {3}, false},  // no number: left as typed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.perGroup ? " per group" : ""));
+    form.Modified = false;
+    form.FileNewItem.userClick();
+    if (c.perGroup) {
+      sizesPerGroup("3");
+      form.LstGroups.userClick(1);
+    }
+    form.Modified = false;
+    dialogs.boxes.clear();
+    form.TxtNumInGroup.userEdit(c.typed);
+    if (c.asked) dialogs.answer(ctl::Answer::Cancel);  // the study stays
+    c.leave(form);
+    EXPECT_EQ(c.perGroup ? sizes() : std::vector<int>{form.CommonGrpSize}, c.stored);
+    EXPECT_EQ(form.Modified, c.stored != std::vector<int>(c.stored.size(), 3));
+    EXPECT_EQ(dialogs.boxes.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(form.LstGroups.ItemIndex() == 1, c.perGroup);  // no move to the next group
+    EXPECT_EQ(form.TxtNumInGroup.Text(), std::string(c.typed) == "30" ? "25" : c.typed);
+  }
 }
 
 TEST_F(GroupsPage, SizesPerGroupMoveToTheNextGroupAndWrapAround) {

@@ -146,6 +146,8 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
        "Enter the set file's name on the File Names page before running Kestav."},
       {"no data file name", [](RunTest& t) { t.names("s.set", "", "o.out"); },
        "Enter the name of the data file on the File Names page before running Kestav."},
+      {"blanks for a data file name", [](RunTest& t) { t.names("s.set", "   ", "o.out"); },
+       "Enter the name of the data file on the File Names page before running Kestav."},
       {"line end in a name", [](RunTest& t) { t.names("s.set", "d.dat\nx.set", "o.out"); },
        "The name of the data file holds a control character; Kestav cannot be run with it."},
       {"line end in the set file's name of a changed study", [](RunTest& t) {
@@ -171,6 +173,11 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
          t.dialogs.answer(ctl::Answer::Yes);
        },
        "was not saved: No such file or directory"},
+      {"a typed group size that is no number", [](RunTest& t) {
+         t.names("s.set", "d.dat", "o.out");  // the last case: the size stays typed
+         t.form.TxtNumInGroup.userEdit("x");
+       },
+       "The group size \"x\" is not a whole number; Kestav was not run."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -186,6 +193,38 @@ TEST_F(RunTest, WhatStopsARunBeforeTheEngineStarts) {
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(dialogs.scriptUsedUp());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2) << "only s.set and fake";
+  }
+}
+
+// A name with blanks around it names the file without them everywhere: the set
+// file saved, the pointer file's lines, which the engine reads without trailing
+// blanks, and the report shown.
+TEST_F(RunTest, BlanksAroundAFileNameAreNotPartOfIt) {
+  // Writes a report where the pointer file's third line, taken whole, says.
+  fakeEngine("{ IFS= read -r s; IFS= read -r d; IFS= read -r o; } < qj.ist; echo REPORT > \"$o\"");
+  const std::vector<ctl::Edit TFrm1::*> edits = {&TFrm1::TxtSetFile, &TFrm1::TxtDataFile, &TFrm1::TxtOutFile,
+                                                 &TFrm1::TxtCoVar, &TFrm1::TxtIndDif};
+  form.RadOut5.userClick();
+  form.RadAP5.userClick();
+  for (ctl::Edit TFrm1::*edit : edits) {
+    SCOPED_TRACE((form.*edit).name());
+    for (const char* f : {"s.set", "o.out", "qj.ist"}) fs::remove(dir / f);
+    names("s.set", "d.dat", "o.out");
+    form.TxtCoVar.setText("c.out");
+    form.TxtIndDif.setText("i.out");
+    (form.*edit).setText(" " + (form.*edit).Text() + "  ");
+    EXPECT_TRUE(form.GenInstr.Enabled());
+    form.TxtProgTitle.userEdit(std::string("Blanks around ") + (form.*edit).name());
+    dialogs.boxes.clear();
+    shown.clear();
+    dialogs.answer(ctl::Answer::Yes);  // save before running
+    form.GenInstr.userClick();
+    ASSERT_EQ(dialogs.boxes.size(), 1u) << dialogs.boxes.back().text;
+    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(ReadWhole(dir / "s.set").rfind("Blanks around ", 0), 0u);
+    EXPECT_EQ(ReadWhole(dir / "qj.ist"), "s.set\nd.dat\no.out\nc.out\ni.out\n");
+    EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "o.out").string()});
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4) << "s.set, qj.ist, o.out, fake";
   }
 }
 

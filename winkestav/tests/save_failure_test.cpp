@@ -189,5 +189,46 @@ TEST_F(WriterTest, CorrelatedErrorsThatFailTheirCheckRefuseTheSaveAndKeepTheStud
   EXPECT_EQ(form.TxtProgTitle.Text(), "A study");
 }
 
+// A save refused over its correlated errors names the file that was not saved,
+// with the check's sentence on one line; a save that drops correlations the
+// engine cannot use says which.
+TEST(SaveMessages, RefusalsAndDroppedCorrelationsNameTheFile) {
+  const struct {
+    std::vector<int> constructSizes;  // of V1, V2, ... in order
+    const char* record;
+    const char* after;  // the message after "The set file <name> "
+    bool saved;
+  } cases[] = {
+      {{2, 3}, "0102010203", "was not saved: Construct 1 and 2 have different number of variables.", false},
+      {{2, 1}, "010103", "was not saved: Variables 1 and 2 cannot be correlated.", false},
+      {{3, 3}, "010203010506", "was not saved: Construct 1 has more than one unspecified variables.", false},
+      {{3, 2}, "0102030102",
+       "was saved without the correlated errors of V1 with V4, V2 with V5: correlated constructs must have "
+       "equally many variables, at least two each.",
+       true},
+      {{2, 1}, "010201",
+       "was saved without the correlated errors of V1 with V3: correlated constructs must have equally many "
+       "variables, at least two each.",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    WriterStudy t;
+    int count = 0;
+    for (int size : c.constructSizes) count += size;
+    for (int k = 1; k <= count; ++k) t.addDyadic("V" + std::to_string(k));
+    for (std::size_t k = 0; k < c.constructSizes.size(); ++k)
+      t.addConstruct("C" + std::to_string(k + 1), c.constructSizes[k]);
+    t.form.CorRecInfo.setText(c.record);
+    t.dialogs.boxes.clear();
+    const auto file = t.dir / "study.set";
+    t.save("study.set");
+    ASSERT_EQ(t.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(t.dialogs.boxes[0].text, "The set file " + file.string() + " " + c.after);
+    EXPECT_EQ(std::filesystem::exists(file), c.saved);
+    EXPECT_EQ(t.form.Modified, !c.saved);
+  }
+}
+
 }  // namespace
 }  // namespace winkestav::testing

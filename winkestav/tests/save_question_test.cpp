@@ -170,23 +170,57 @@ TEST_F(SaveQuestion, SaveAndSaveAs) {
   form.SaveSetFileAs1.userClick();
   EXPECT_TRUE(form.Modified);
 
-  // A failed write leaves the study marked changed.
+  // A failed write leaves the study marked changed, and the name chosen for it
+  // is not kept: the next Save asks again.
   form.writeSucceeds = false;
   dialogs.chooseFile("/data/a.set");
   form.BtnSaveSet.userClick();
   EXPECT_EQ(form.written, std::vector<std::string>{"/data/a.set"});
   EXPECT_TRUE(form.Modified);
+  EXPECT_EQ(form.TxtSetFile.Text(), "");
+  EXPECT_EQ(form.Caption(), "WinKestav - Set File Name");
 
   // Save with a name writes without asking; Save As offers the current name.
   form.writeSucceeds = true;
+  form.TxtSetFile.setText("/data/a.set");
   form.FileSaveItem.userClick();
   EXPECT_FALSE(form.Modified);
-  dialogs.chooseFile("/data/b.set");
+  EXPECT_EQ(form.Caption(), "WinKestav - a");
+  dialogs.chooseFile("/data/b.set ");  // a name chosen is taken without surrounding blanks
   form.SaveSetFileAs1.userClick();
   EXPECT_EQ(dialogs.fileRuns.back().settings.FileName, "/data/a.set");
   EXPECT_EQ(dialogs.fileRuns.back().kind, ctl::FileDialogKind::Save);
   EXPECT_EQ(form.written.back(), "/data/b.set");
   EXPECT_EQ(form.TxtSetFile.Text(), "/data/b.set");
+  EXPECT_EQ(form.Caption(), "WinKestav - b");
+  EXPECT_TRUE(dialogs.scriptUsedUp());
+}
+
+TEST_F(SaveQuestion, ASaveAsThatFailsKeepsTheNameAndTheCaption) {
+  newStudy();
+  form.TxtSetFile.setText("/data/a.set");
+  form.FileSaveItem.userClick();
+  form.TxtProgTitle.userEdit("Changed");
+  for (bool viaQuestion : {false, true}) {
+    SCOPED_TRACE(viaQuestion ? "New, Yes" : "Save As");
+    form.writeSucceeds = false;
+    dialogs.chooseFile("/data/b.set");
+    if (viaQuestion) {
+      dialogs.answer(ctl::Answer::Yes);  // New asks for the name even with one
+      form.FileNewItem.userClick();
+    } else {
+      form.SaveSetFileAs1.userClick();
+    }
+    EXPECT_EQ(form.written.back(), "/data/b.set");
+    EXPECT_EQ(form.TxtSetFile.Text(), "/data/a.set");
+    EXPECT_EQ(form.Caption(), "WinKestav - a");
+    EXPECT_TRUE(form.Modified);
+    EXPECT_EQ(form.TxtProgTitle.Text(), "Changed");
+  }
+  // The next Save goes to the file the study came from.
+  form.writeSucceeds = true;
+  form.FileSaveItem.userClick();
+  EXPECT_EQ(form.written.back(), "/data/a.set");
   EXPECT_TRUE(dialogs.scriptUsedUp());
 }
 

@@ -156,6 +156,29 @@ TEST_F(WriterTest, EveryOptionWritesItsDigit) {
   }
 }
 
+// A size typed but not entered with Enter is written as the window shows it,
+// and the save counts; a typed text that is no number refuses the save.
+TEST_F(WriterTest, ATypedSizeIsSavedAsShown) {
+  form.TxtNumInGroup.userEdit("7");
+  std::string file = save("common.set");
+  EXPECT_EQ(file.substr(file.find('\n') + 1, 2), " 7");
+  EXPECT_FALSE(form.Modified);
+
+  setGroups(2);
+  setSizes({4, 4});
+  form.LstGroups.userClick(1);
+  form.TxtNumInGroup.userEdit("9");
+  file = save("per-group.set");
+  EXPECT_NE(file.find("\n 4, 9\n"), std::string::npos) << file;
+
+  form.TxtNumInGroup.userEdit("9x");
+  const std::size_t shown = dialogs.boxes.size();
+  EXPECT_EQ(save("per-group.set"), file);
+  ASSERT_EQ(dialogs.boxes.size(), shown + 1);
+  EXPECT_EQ(dialogs.boxes.back().text, "The set file " + (dir / "per-group.set").string() +
+                                           " was not saved: the group size \"9x\" is not a whole number.");
+}
+
 TEST_F(WriterTest, ReverseScoringWithoutAReversedVariableWritesNoRecordAndAnEmptySumAsZeros) {
   addDyadic("LIKING");
   addDyadic("TRUST");

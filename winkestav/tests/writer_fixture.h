@@ -78,6 +78,7 @@ struct WriterStudy {
   void setSizes(const std::vector<int>& sizes) {
     if (!form.ChkVarGrpSize.Checked()) form.ChkVarGrpSize.userClick();
     form.GrpSizes = sizes;
+    form.LstGroupsClick();  // the size edit shows the selected group's size
   }
   void setCommonSize(int size) {
     form.TxtNumInGroup.setText(std::to_string(size));

@@ -1,5 +1,6 @@
 // The Basic page on real widgets: group sizes typed group after group with
-// Enter, the focus and selection staying in the size edit, and a drop.
+// Enter, the focus and selection staying in the size edit, a drop, and a size
+// that counts once the edit is left.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -54,6 +55,26 @@ TEST(BasicPage, SizesTypedGroupAfterGroupWithEnter) {
   ASSERT_EQ(f.DropList.size(), 1u);
   EXPECT_EQ(f.DropList[0].group, 2);
   EXPECT_EQ(f.DropList[0].subject, 4);
+  f.Modified = false;
+}
+
+// A size typed and left with Tab, without Enter, is the size of all groups.
+TEST(BasicPage, ASizeTypedAndLeftCounts) {
+  WinKestavProgram program;
+  TFrm1& f = program.Frm1;
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
+  f.FileNewItem.userClick();
+  auto* size = program.mainWindow->findChild<QLineEdit*>("TxtNumInGroup");
+  ASSERT_TRUE(size);
+  size->setFocus();
+  size->selectAll();
+  QTest::keyClicks(size, "7");
+  ASSERT_EQ(f.CommonGrpSize, 3);
+  QTest::keyClick(size, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), size);
+  EXPECT_EQ(f.CommonGrpSize, 7);
+  EXPECT_TRUE(f.Modified);
   f.Modified = false;
 }
 
