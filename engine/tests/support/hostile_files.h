@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/tests/support/engine_dir.h"
+#include "engine/tests/support/text_variants.h"
 
 namespace engine_test {
 
@@ -24,19 +25,6 @@ namespace engine_test {
 inline void writeSparse(const fs::path& path, long bytes) {
   writeFile(path, "");
   if (::truncate(path.c_str(), bytes) != 0) std::abort();
-}
-
-// The text with a UTF-8 byte order mark in front.
-inline std::string withByteOrderMark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
-
-// The text with every LF or CR LF line end turned into a lone CR.
-inline std::string withLoneCrs(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i] == '\n' ? '\r' : text[i];
-  }
-  return out;
 }
 
 // A 64 KB tmpfs mounted at `at` and filled up to the last `freePages` pages; not
