@@ -1,12 +1,21 @@
 // Steps of the keyboard tests of both front ends: focus given as a user's click
-// gives it, and Tab and Shift+Tab pressed where the focus is.
+// gives it, Tab and Shift+Tab pressed where the focus is and on every list of a
+// main form, and the names the up and down buttons carry.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/forms/main_form_base.h"
 
 namespace frontend::qt::testing {
 
@@ -34,6 +43,52 @@ inline void ExpectTabMovesOn(QWidget* from) {
   EXPECT_NE(next, from) << name << ": Tab kept the focus";
   QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), from) << name << ": Shift+Tab from " << next->objectName().toStdString();
+}
+
+// The names of the list boxes among the control's descendants.
+inline void ListNamesIn(const ctl::Control& control, std::set<std::string>& names) {
+  for (const ctl::Control* child : control.children()) {
+    if (dynamic_cast<const ctl::ListBox*>(child)) names.insert(child->name());
+    ListNamesIn(*child, names);
+  }
+}
+
+// A list of a main form and the page it stands on.
+struct ListOnPage {
+  ctl::TabSheet* page;
+  const char* list;
+};
+
+// Tab and Shift+Tab move on from each list of the table, shown on its page, and
+// the table holds every list of the form. Every list must be shown and enabled.
+inline void ExpectTabMovesOnFromEveryList(winkestav::MainFormBase& form, QWidget& window,
+                                          const std::vector<ListOnPage>& lists) {
+  std::set<std::string> tested, all;
+  ListNamesIn(form, all);
+  for (const ListOnPage& l : lists) {
+    form.PageControl1.userSelectPage(l.page->pageIndex());
+    auto* list = window.findChild<QListWidget*>(l.list);
+    ASSERT_NE(list, nullptr) << l.list;
+    ExpectTabMovesOn(list);
+    tested.insert(l.list);
+  }
+  EXPECT_EQ(tested, all);  // every list of the form is in the table
+}
+
+// The up and down buttons of both variable lists carry the names a screen
+// reader speaks.
+inline void ExpectUpAndDownButtonsNamed(QWidget& window) {
+  const struct {
+    const char* button;
+    const char* name;
+  } buttons[] = {{"UDDyUp", "Move up"}, {"UDDyDown", "Move down"}, {"UDPerUp", "Move up"}, {"UDPerDown", "Move down"}};
+  for (const auto& b : buttons) {
+    auto* button = window.findChild<QToolButton*>(b.button);
+    ASSERT_NE(button, nullptr) << b.button;
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(seen, nullptr) << b.button;
+    EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), b.name) << b.button;
+  }
 }
 
 }  // namespace frontend::qt::testing

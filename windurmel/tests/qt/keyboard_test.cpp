@@ -2,12 +2,8 @@
 // memo, where it types no character, and the up and down buttons are named.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QToolButton>
-#include <set>
 
 #include "frontend/qt/testing/keyboard_steps.h"
 #include "windurmel/tests/qt/scripted_program.h"
@@ -16,14 +12,9 @@ namespace windurmel::qt {
 namespace {
 
 using frontend::qt::testing::ExpectTabMovesOn;
+using frontend::qt::testing::ExpectTabMovesOnFromEveryList;
+using frontend::qt::testing::ExpectUpAndDownButtonsNamed;
 using frontend::qt::testing::FocusInActiveWindow;
-
-void listsOf(const ctl::Control& control, std::set<std::string>& out) {
-  for (const ctl::Control* child : control.children()) {
-    if (dynamic_cast<const ctl::ListBox*>(child)) out.insert(child->name());
-    listsOf(*child, out);
-  }
-}
 
 // A study in which every list is shown and enabled: subgroups with their dropped
 // subjects, variables of both kinds and two constructs.
@@ -50,24 +41,18 @@ TEST(Keyboard, TabAndShiftTabMoveOnFromEveryList) {
   f.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
   showEveryList(f);
-  const struct {
-    ctl::TabSheet* page;
-    const char* list;
-  } lists[] = {
-      {&f.Groups, "CmbDrop"},        {&f.Variables, "CmbDyVar"},       {&f.Variables, "CmbPerVar"},
-      {&f.Constructs, "CmbConst"},   {&f.Constructs, "LstVars"},       {&f.Constructs, "LstVarsConst"},
-      {&f.CorError, "CorAvailVarList"}, {&f.CorError, "CorMapVarList"}, {&f.CorError, "CorVarList"},
-  };
-  std::set<std::string> tested, all;
-  listsOf(f, all);
-  for (const auto& l : lists) {
-    f.PageControl1.userSelectPage(l.page->pageIndex());
-    auto* list = program.mainWindow->findChild<QListWidget*>(l.list);
-    ASSERT_NE(list, nullptr) << l.list;
-    ExpectTabMovesOn(list);
-    tested.insert(l.list);
-  }
-  EXPECT_EQ(tested, all);  // every list of the form is in the table
+  ExpectTabMovesOnFromEveryList(f, *program.mainWindow,
+                                {
+                                    {&f.Groups, "CmbDrop"},
+                                    {&f.Variables, "CmbDyVar"},
+                                    {&f.Variables, "CmbPerVar"},
+                                    {&f.Constructs, "CmbConst"},
+                                    {&f.Constructs, "LstVars"},
+                                    {&f.Constructs, "LstVarsConst"},
+                                    {&f.CorError, "CorAvailVarList"},
+                                    {&f.CorError, "CorMapVarList"},
+                                    {&f.CorError, "CorVarList"},
+                                });
   f.Modified = false;
 }
 
@@ -92,17 +77,7 @@ TEST(Keyboard, TabLeavesTheReorderMemoAndTypesNothing) {
 TEST(Keyboard, TheUpAndDownButtonsOfBothVariableListsAreNamed) {
   ScriptedProgram program;
   program.Frm1.Show();
-  const struct {
-    const char* button;
-    const char* name;
-  } buttons[] = {{"UDDyUp", "Move up"}, {"UDDyDown", "Move down"}, {"UDPerUp", "Move up"}, {"UDPerDown", "Move down"}};
-  for (const auto& b : buttons) {
-    auto* button = program.mainWindow->findChild<QToolButton*>(b.button);
-    ASSERT_NE(button, nullptr) << b.button;
-    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(button);
-    ASSERT_NE(seen, nullptr) << b.button;
-    EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), b.name) << b.button;
-  }
+  ExpectUpAndDownButtonsNamed(*program.mainWindow);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // options form with windml.cfg read from the start-up directory, Save writes the
 // typed path there under its key, and the about box names the program.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QAction>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/tests/support/scratch_directory.h"
 #include "windurmel/tests/qt/scripted_program.h"
 
 namespace windurmel::qt {
@@ -21,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test runs in a scratch directory as the start-up directory.
 struct OptionsWindowTest : ::testing::Test {
-  fs::path before = fs::current_path();
-  fs::path dir;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "windurmel-qt-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(before);
-    fs::remove_all(dir);
-  }
+  frontend_test::ScratchCurrentDirectory scratch{"windurmel-qt"};
 };
 
 QStringList menuTexts(QWidget& window) {

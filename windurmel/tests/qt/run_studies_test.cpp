@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 
+#include "frontend/tests/support/scratch_directory.h"
 #include "windurmel/tests/qt/scripted_program.h"
 
 namespace windurmel::qt {
@@ -73,18 +74,8 @@ const Study kStudies[] = {
 };
 
 struct RunStudies : ::testing::TestWithParam<Study> {
-  fs::path before = fs::current_path();
-  fs::path dir;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "windurmel-run-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(before);
-    fs::remove_all(dir);
-  }
+  frontend_test::ScratchCurrentDirectory scratch{"windurmel-run"};
+  const fs::path dir = scratch.path();
   // durmel's report for the reference set file, run by hand in a directory of its own.
   std::string referenceReport(const std::string& name) {
     const fs::path ref = dir / "reference";

@@ -2,36 +2,27 @@
 // its own keys, the up and down buttons are named, Enter in the options form
 // saves and Escape closes it, and Escape or Ctrl+W closes the viewer.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QToolButton>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <sstream>
 
+#include "engine/tests/support/engine_dir.h"
 #include "frontend/controls/scripted_dialogs.h"
 #include "frontend/qt/testing/keyboard_steps.h"
+#include "frontend/tests/support/scratch_directory.h"
 #include "winkestav/qt/run_front_end.h"
 
 namespace winkestav::qt {
 namespace {
 
 namespace fs = std::filesystem;
-using frontend::qt::testing::ExpectTabMovesOn;
+using frontend::qt::testing::ExpectTabMovesOnFromEveryList;
+using frontend::qt::testing::ExpectUpAndDownButtonsNamed;
 using frontend::qt::testing::FocusInActiveWindow;
-
-void listsOf(const ctl::Control& control, std::set<std::string>& out) {
-  for (const ctl::Control* child : control.children()) {
-    if (dynamic_cast<const ctl::ListBox*>(child)) out.insert(child->name());
-    listsOf(*child, out);
-  }
-}
 
 // A study in which every list is shown and enabled: two groups with their
 // dropped subjects, a format per group, variables of both kinds and two constructs.
@@ -58,25 +49,20 @@ TEST(Keyboard, TabAndShiftTabMoveOnFromEveryListAndDeleteStillRemoves) {
   f.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
   showEveryList(f);
-  const struct {
-    ctl::TabSheet* page;
-    const char* list;
-  } lists[] = {
-      {&f.Groups, "LstGroups"},           {&f.Groups, "CmbDrop"},          {&f.Variables, "CmbDyVar"},
-      {&f.Variables, "CmbPerVar"},        {&f.TabSheet2, "LstGrpFmt"},     {&f.Constructs, "CmbConst"},
-      {&f.Constructs, "LstVars"},         {&f.Constructs, "LstVarsConst"}, {&f.CorError, "CorAvailVarList"},
-      {&f.CorError, "CorMapVarList"},     {&f.CorError, "CorVarList"},
-  };
-  std::set<std::string> tested, all;
-  listsOf(f, all);
-  for (const auto& l : lists) {
-    f.PageControl1.userSelectPage(l.page->pageIndex());
-    auto* list = program.mainWindow->findChild<QListWidget*>(l.list);
-    ASSERT_NE(list, nullptr) << l.list;
-    ExpectTabMovesOn(list);
-    tested.insert(l.list);
-  }
-  EXPECT_EQ(tested, all);  // every list of the form is in the table
+  ExpectTabMovesOnFromEveryList(f, *program.mainWindow,
+                                {
+                                    {&f.Groups, "LstGroups"},
+                                    {&f.Groups, "CmbDrop"},
+                                    {&f.Variables, "CmbDyVar"},
+                                    {&f.Variables, "CmbPerVar"},
+                                    {&f.TabSheet2, "LstGrpFmt"},
+                                    {&f.Constructs, "CmbConst"},
+                                    {&f.Constructs, "LstVars"},
+                                    {&f.Constructs, "LstVarsConst"},
+                                    {&f.CorError, "CorAvailVarList"},
+                                    {&f.CorError, "CorMapVarList"},
+                                    {&f.CorError, "CorVarList"},
+                                });
 
   // The Delete key still removes the chosen variable.
   f.PageControl1.userSelectPage(f.Variables.pageIndex());
@@ -91,42 +77,14 @@ TEST(Keyboard, TabAndShiftTabMoveOnFromEveryListAndDeleteStillRemoves) {
 TEST(Keyboard, TheUpAndDownButtonsOfBothVariableListsAreNamed) {
   WinKestavProgram program;
   program.Frm1.Show();
-  const struct {
-    const char* button;
-    const char* name;
-  } buttons[] = {{"UDDyUp", "Move up"}, {"UDDyDown", "Move down"}, {"UDPerUp", "Move up"}, {"UDPerDown", "Move down"}};
-  for (const auto& b : buttons) {
-    auto* button = program.mainWindow->findChild<QToolButton*>(b.button);
-    ASSERT_NE(button, nullptr) << b.button;
-    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(button);
-    ASSERT_NE(seen, nullptr) << b.button;
-    EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), b.name) << b.button;
-  }
+  ExpectUpAndDownButtonsNamed(*program.mainWindow);
 }
 
-// Runs a test with a scratch directory as the current directory.
-struct InScratchDirectory : ::testing::Test {
-  fs::path before = fs::current_path();
-  fs::path dir;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "winkestav-keys-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(before);
-    fs::remove_all(dir);
-  }
-  static std::string contents(const char* file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+// The tests of the options form and the viewer run in a scratch directory as the
+// current directory, where the configuration file and the report are.
+struct KeyboardInScratch : ::testing::Test {
+  frontend_test::ScratchCurrentDirectory scratch{"winkestav-keys"};
 };
-
-using KeyboardInScratch = InScratchDirectory;
 
 TEST_F(KeyboardInScratch, EnterInTheOptionsFormSavesAndEscapeClosesItUnsaved) {
   WinKestavProgram program;
@@ -151,7 +109,7 @@ TEST_F(KeyboardInScratch, EnterInTheOptionsFormSavesAndEscapeClosesItUnsaved) {
     QTest::keyClicks(path, p.typed);
     QTest::keyClick(path, p.key);
     EXPECT_FALSE(program.optionsWindow->isVisible()) << p.typed;
-    EXPECT_EQ(contents("winksv.cfg"), p.written) << p.typed;
+    EXPECT_EQ(engine_test::readFile("winksv.cfg"), p.written) << p.typed;
   }
   EXPECT_EQ(program.Frm1.TxtExeDir.Text(), "/usr/local/bin");
   EXPECT_TRUE(scripted.fileRuns.empty());  // Browse was not opened

@@ -2,7 +2,6 @@
 // configuration file read, a typed path is saved into winksv.cfg in the start-up
 // directory, and a picture of the window is drawn.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QDir>
 #include <QLineEdit>
@@ -13,28 +12,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/tests/support/scratch_directory.h"
 #include "winkestav/qt/run_front_end.h"
 
 namespace winkestav::qt {
 namespace {
 
-// Runs a test with a scratch directory as the current directory.
-struct InScratchDirectory : ::testing::Test {
-  std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::path dir;
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "winkestav-qt-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(before);
-    std::filesystem::remove_all(dir);
-  }
+// Each test runs in a scratch directory as the start-up directory.
+struct OptionsWindowTest : ::testing::Test {
+  frontend_test::ScratchCurrentDirectory scratch{"winkestav-qt"};
 };
-
-using OptionsWindowTest = InScratchDirectory;
 
 TEST_F(OptionsWindowTest, PathMenuShowsTheConfiguredPathAndSaveWritesTheTypedOne) {
   std::ofstream("winksv.cfg") << "ksvpath /opt/social relations/kestav\n";
