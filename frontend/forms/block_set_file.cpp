@@ -155,11 +155,7 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines) {
 }
 
 bool FitsBlockLayout(const std::vector<std::string>& lines) {
-  try {
-    return !RecordsLeftOver(lines, ParseBlockSetFile(lines).recordsUsed);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return ReadsWhole(lines, ParseBlockSetFile);
 }
 
 }  // namespace winkestav

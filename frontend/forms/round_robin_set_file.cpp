@@ -151,11 +151,7 @@ RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines) 
 }
 
 bool FitsRoundRobinLayout(const std::vector<std::string>& lines) {
-  try {
-    return !RecordsLeftOver(lines, ParseRoundRobinSetFile(lines).recordsUsed);
-  } catch (const std::exception&) {
-    return false;
-  }
+  return ReadsWhole(lines, ParseRoundRobinSetFile);
 }
 
 }  // namespace winkestav

@@ -1,7 +1,7 @@
 // Reading a set file the way the front ends read it back: the file's records,
-// taken as the engines take an input file, and a cursor that takes fields of a given width from
-// the current line, whole lines, and format records. A fault is a SetFileFault
-// naming the line; the readers turn it into the message shown.
+// taken as the engines take an input file, and a cursor that takes fields of a
+// given width from the current line, whole lines, and format records. A fault is
+// a SetFileFault naming the line; the readers turn it into the message shown.
 #pragma once
 
 #include <stdexcept>
@@ -60,6 +60,17 @@ class SetFileCursor {
 
 // True when a line after the first used lines holds more than blanks.
 bool RecordsLeftOver(const std::vector<std::string>& lines, int used);
+
+// True when parse reads the lines whole: without a fault, and with no record
+// left over after the ones it used.
+template <typename Parsed>
+bool ReadsWhole(const std::vector<std::string>& lines, Parsed (*parse)(const std::vector<std::string>&)) {
+  try {
+    return !RecordsLeftOver(lines, parse(lines).recordsUsed);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 // A numeric field as the engines read it: blanks are ignored, a blank field is
 // 0, a sign may lead. False when it holds anything else.
