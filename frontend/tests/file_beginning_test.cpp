@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/tests/support/engine_dir.h"
 #include "frontend/forms/file_beginning.h"
 #include "frontend/tests/support/in_child.h"
 
@@ -17,12 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileBeginningTest : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "file-beginning-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
+  fs::path dir = engine_test::freshDirectory("file-beginning");
   void TearDown() override { fs::remove_all(dir); }
 };
 

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/tests/support/engine_dir.h"
 #include "frontend/qt/viewer_window.h"
 
 namespace winkestav::qt {
@@ -25,13 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Viewer : ::testing::Test {
-  fs::path dir;
+  fs::path dir = engine_test::freshDirectory("winkestav-viewer");
   TextViewers viewers;
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "winkestav-viewer-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
   void TearDown() override { fs::remove_all(dir); }
 };
 
