@@ -8,7 +8,9 @@ namespace windurmel {
 
 using winkestav::DroppedSubject;
 
-TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinDurmel", "Durmel", "set", "Set Files|*.set;*.SET", "qjd.ist", "durmel", "block designs"}) {
+TFrm1::TFrm1(ctl::Application& app)
+    : MainFormBase(app, {"WinDurmel", "Durmel", "set", "Set Files|*.set;*.SET", "qjd.ist", "durmel",
+                         "block designs"}) {
   // The reorder page stands between the correlated errors and the file names.
   Reorder.setPageIndex(TabSheet1.pageIndex());
 

@@ -2,7 +2,9 @@
 
 namespace winkestav {
 
-TFrm1::TFrm1(ctl::Application& app) : MainFormBase(app, {"WinKestav", "Kestav", "set", "Set Files|*.set;*.SET", "qj.ist", "kestav", "round-robin designs"}) {
+TFrm1::TFrm1(ctl::Application& app)
+    : MainFormBase(app, {"WinKestav", "Kestav", "set", "Set Files|*.set;*.SET", "qj.ist", "kestav",
+                         "round-robin designs"}) {
   TxtProgTitle.setMaxLength(80);
   TxtFortran.setMaxLength(320);
   TxtFortranPer.setMaxLength(320);
