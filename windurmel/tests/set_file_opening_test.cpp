@@ -31,7 +31,9 @@ TEST_F(Opening, EveryFixtureSetFileSavesTheSameBytesEveryTime) {
   opening.expectSavesTheSameBytesEveryTime(fixtures(), WINDURMEL_FIXTURES);
 }
 
-TEST_F(Opening, AByteOrderMarkOrLoneCRsChangeNothing) { opening.expectByteOrderMarkAndLoneCrsChangeNothing(fixtures()); }
+TEST_F(Opening, AByteOrderMarkOrLoneCRsChangeNothing) {
+  opening.expectByteOrderMarkAndLoneCrsChangeNothing(fixtures());
+}
 
 TEST_F(Opening, TheTitleAndTheNamesOpenWithoutTheirPadding) {
   for (const std::string& text : {golden("asymmetric.set"), engine_test::withByteOrderMark(golden("asymmetric.set"))}) {

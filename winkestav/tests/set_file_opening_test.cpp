@@ -41,7 +41,9 @@ TEST_F(Opening, EveryFixtureSetFileSavesTheSameBytesEveryTime) {
   opening.expectSavesTheSameBytesEveryTime(fixtures(), WINKESTAV_WRITER_GOLDENS);
 }
 
-TEST_F(Opening, AByteOrderMarkOrLoneCRsChangeNothing) { opening.expectByteOrderMarkAndLoneCrsChangeNothing(fixtures()); }
+TEST_F(Opening, AByteOrderMarkOrLoneCRsChangeNothing) {
+  opening.expectByteOrderMarkAndLoneCrsChangeNothing(fixtures());
+}
 
 TEST_F(Opening, FilesNotLaidOutAsARoundRobinSetFileAreRefused) {
   const std::string good = "T\n 4 2  10100  0000 000010000\n    LIKING     TRUST\n00008 11\n(2F3.0)\n";

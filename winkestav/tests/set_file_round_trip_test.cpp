@@ -45,7 +45,8 @@ struct Reopened : ::testing::Test {
 TEST_F(Reopened, EveryGoldenSetFileSavesBack) {
   for (const char* golden :
        {"no-variables.set", "eight-names.set", "sixteen-names-27-groups.set", "28-groups-drops-per-group.set",
-        "reverse-separate-formats.set", "same-drops-format-per-group.set", "constructs-separate-formats-per-group.set"}) {
+        "reverse-separate-formats.set", "same-drops-format-per-group.set",
+        "constructs-separate-formats-per-group.set"}) {
     SCOPED_TRACE(golden);
     fs::path file = fs::path(WINKESTAV_WRITER_GOLDENS) / golden;
     EXPECT_EQ(reopenAndSave(file, "saved.set"), readFile(file));

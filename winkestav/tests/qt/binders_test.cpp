@@ -304,14 +304,16 @@ TEST_F(Window, QuestionWithoutCancelIsAnsweredOnlyByItsButtons) {
     stillOpen = box->isVisible();
     box->button(QMessageBox::Yes)->click();
   });
-  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNo, ctl::MessageKind::Question), ctl::Answer::Yes);
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNo, ctl::MessageKind::Question),
+            ctl::Answer::Yes);
   EXPECT_TRUE(stillOpen);
 
   // With Cancel offered, Escape is Cancel.
   QTimer::singleShot(0, [] {
     if (auto* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
   });
-  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel, ctl::MessageKind::Question), ctl::Answer::Cancel);
+  EXPECT_EQ(dialogs.messageBox("Save it?", "Confirm", ctl::Buttons::YesNoCancel, ctl::MessageKind::Question),
+            ctl::Answer::Cancel);
 }
 
 TEST_F(Window, FailureInAHandlerIsShownAndTheWindowGoesOn) {
