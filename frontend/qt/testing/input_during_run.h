@@ -19,13 +19,13 @@
 
 #include "frontend/forms/main_form_base.h"
 
-namespace winkestav::qt::testing {
+namespace frontend::qt::testing {
 
 // Types "ZZZ" into the title and clicks Close while the engine runs; what the
 // window does with them shows once the run has ended and the events are handled.
 // dir: an empty scratch directory, the current one.
-inline void TypeAndClickWhileTheEngineRuns(MainFormBase& form, QMainWindow& window, const std::filesystem::path& dir,
-                                           std::vector<std::string>& shown) {
+inline void TypeAndClickWhileTheEngineRuns(winkestav::MainFormBase& form, QMainWindow& window,
+                                           const std::filesystem::path& dir, std::vector<std::string>& shown) {
   namespace fs = std::filesystem;
   const fs::path engine = dir / "engine" / form.texts().engineProgram;
   fs::create_directories(engine.parent_path());
@@ -77,4 +77,4 @@ inline void TypeAndClickWhileTheEngineRuns(MainFormBase& form, QMainWindow& wind
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-}  // namespace winkestav::qt::testing
+}  // namespace frontend::qt::testing

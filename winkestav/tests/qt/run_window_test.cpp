@@ -86,7 +86,7 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
 TEST_F(RunWindow, KeysAndClicksGivenWhileKestavRunsAreDiscarded) {
   WinKestavProgram program;
   std::vector<std::string> shown;
-  testing::TypeAndClickWhileTheEngineRuns(program.Frm1, *program.mainWindow, dir, shown);
+  frontend::qt::testing::TypeAndClickWhileTheEngineRuns(program.Frm1, *program.mainWindow, dir, shown);
   EXPECT_EQ(program.Frm1.TxtProgTitle.Text(), "EXAMPLE STUDY");
   EXPECT_FALSE(program.Frm1.Modified);
   EXPECT_TRUE(program.Frm1.PageControl1.Visible()) << "Close ran";
