@@ -1,6 +1,7 @@
 // Input given while the engine runs, as a window system gives it: keys typed into
 // the study's title and a click on Close, queued for the window while it is
-// disabled. A program standing in for the engine waits until they are given.
+// disabled, and discarded. A program standing in for the engine waits until they
+// are given.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,11 +22,12 @@
 
 namespace frontend::qt::testing {
 
-// Types "ZZZ" into the title and clicks Close while the engine runs; what the
-// window does with them shows once the run has ended and the events are handled.
-// dir: an empty scratch directory, the current one.
-inline void TypeAndClickWhileTheEngineRuns(winkestav::MainFormBase& form, QMainWindow& window,
-                                           const std::filesystem::path& dir, std::vector<std::string>& shown) {
+// Types "ZZZ" into the title and clicks Close while the engine runs; once the
+// run has ended and the events are handled, both are seen to be discarded: the
+// title and the study are as they were, Close did not run, and the report was
+// shown. dir: a scratch directory, the current one.
+inline void ExpectInputWhileTheEngineRunsDiscarded(winkestav::MainFormBase& form, QMainWindow& window,
+                                                   const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   const fs::path engine = dir / "engine" / form.texts().engineProgram;
   fs::create_directories(engine.parent_path());
@@ -42,6 +44,7 @@ inline void TypeAndClickWhileTheEngineRuns(winkestav::MainFormBase& form, QMainW
   form.TxtOutFile.setText("o.out");
   form.TxtProgTitle.setText("EXAMPLE STUDY");
   form.Modified = false;
+  std::vector<std::string> shown;
   form.StartTextEditor = [&shown](const std::string& file) { shown.push_back(file); };
   auto* title = window.findChild<QLineEdit*>("TxtProgTitle");
   auto* close = window.findChild<QPushButton*>("Cancel");
@@ -75,6 +78,10 @@ inline void TypeAndClickWhileTheEngineRuns(winkestav::MainFormBase& form, QMainW
   ASSERT_TRUE(given);
   // Whatever the window still holds is handled now.
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form.TxtProgTitle.Text(), "EXAMPLE STUDY");
+  EXPECT_FALSE(form.Modified);
+  EXPECT_TRUE(form.PageControl1.Visible()) << "Close ran";
+  EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "o.out").string()});
 }
 
 }  // namespace frontend::qt::testing

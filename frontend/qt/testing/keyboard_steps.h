@@ -1,6 +1,7 @@
 // Steps of the keyboard tests of both front ends: focus given as a user's click
 // gives it, Tab and Shift+Tab pressed where the focus is and on every list of a
-// main form, and the names the up and down buttons carry.
+// main form (with a study that shows them all), and the names the up and down
+// buttons carry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +52,22 @@ inline void ListNamesIn(const ctl::Control& control, std::set<std::string>& name
   for (const ctl::Control* child : control.children()) {
     if (dynamic_cast<const ctl::ListBox*>(child)) names.insert(child->name());
     ListNamesIn(*child, names);
+  }
+}
+
+// Fills the variable and construct lists of a new study, so that they are shown
+// and enabled: the dyadic variables named, a personality variable "Age" and the
+// constructs "Warmth" and "Esteem".
+inline void AddVariablesAndConstructs(winkestav::MainFormBase& form, std::initializer_list<const char*> dyadic) {
+  for (const char* name : dyadic) {
+    form.TxtDyVars.setText(name);
+    form.CmdDyVarAddClick();
+  }
+  form.TxtPerVars.setText("Age");
+  form.CmdPerVarAddClick();
+  for (const char* name : {"Warmth", "Esteem"}) {
+    form.TxtConstruct.setText(name);
+    form.CmdConstAddClick();
   }
 }
 

@@ -11,6 +11,7 @@
 namespace windurmel::qt {
 namespace {
 
+using frontend::qt::testing::AddVariablesAndConstructs;
 using frontend::qt::testing::ExpectTabMovesOn;
 using frontend::qt::testing::ExpectTabMovesOnFromEveryList;
 using frontend::qt::testing::ExpectUpAndDownButtonsNamed;
@@ -23,16 +24,7 @@ void showEveryList(TFrm1& f) {
   f.TxtNumSubGroup1.userEdit("4");
   f.TxtNumSubGroup2.userEdit("5");
   f.ChkDropSub.userClick();
-  for (const char* name : {"Liking", "Trust"}) {
-    f.TxtDyVars.setText(name);
-    f.CmdDyVarAddClick();
-  }
-  f.TxtPerVars.setText("Age");
-  f.CmdPerVarAddClick();
-  for (const char* name : {"Warmth", "Esteem"}) {
-    f.TxtConstruct.setText(name);
-    f.CmdConstAddClick();
-  }
+  AddVariablesAndConstructs(f, {"Liking", "Trust"});
 }
 
 TEST(Keyboard, TabAndShiftTabMoveOnFromEveryList) {

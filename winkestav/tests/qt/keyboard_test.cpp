@@ -20,6 +20,7 @@ namespace winkestav::qt {
 namespace {
 
 namespace fs = std::filesystem;
+using frontend::qt::testing::AddVariablesAndConstructs;
 using frontend::qt::testing::ExpectTabMovesOnFromEveryList;
 using frontend::qt::testing::ExpectUpAndDownButtonsNamed;
 using frontend::qt::testing::FocusInActiveWindow;
@@ -31,16 +32,7 @@ void showEveryList(TFrm1& f) {
   f.TxtNumGroups.userEdit("2");
   f.ChkDropSub.userClick();
   f.RadFmtInfo2.userClick();
-  for (const char* name : {"Liking", "Trust", "Respect"}) {
-    f.TxtDyVars.setText(name);
-    f.CmdDyVarAddClick();
-  }
-  f.TxtPerVars.setText("Age");
-  f.CmdPerVarAddClick();
-  for (const char* name : {"Warmth", "Esteem"}) {
-    f.TxtConstruct.setText(name);
-    f.CmdConstAddClick();
-  }
+  AddVariablesAndConstructs(f, {"Liking", "Trust", "Respect"});
 }
 
 TEST(Keyboard, TabAndShiftTabMoveOnFromEveryListAndDeleteStillRemoves) {

@@ -85,12 +85,7 @@ TEST_F(RunWindow, TheRunButtonRunsKestavAndTheViewerShowsItsReport) {
 
 TEST_F(RunWindow, KeysAndClicksGivenWhileKestavRunsAreDiscarded) {
   WinKestavProgram program;
-  std::vector<std::string> shown;
-  frontend::qt::testing::TypeAndClickWhileTheEngineRuns(program.Frm1, *program.mainWindow, dir, shown);
-  EXPECT_EQ(program.Frm1.TxtProgTitle.Text(), "EXAMPLE STUDY");
-  EXPECT_FALSE(program.Frm1.Modified);
-  EXPECT_TRUE(program.Frm1.PageControl1.Visible()) << "Close ran";
-  EXPECT_EQ(shown, std::vector<std::string>{(fs::canonical(dir) / "o.out").string()});
+  frontend::qt::testing::ExpectInputWhileTheEngineRunsDiscarded(program.Frm1, *program.mainWindow, dir);
   EXPECT_TRUE(program.mainWindow->isEnabled());
 }
 
