@@ -304,6 +304,17 @@ bool ListBoxBinder::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
   }
+  if (watched == w && event->type() == QEvent::FocusIn && list_.ItemIndex() < 0) {
+    // Qt makes the first item current when a list without a chosen item takes the
+    // focus from the keyboard. Passing through a list with Tab chooses nothing (a
+    // choice would overwrite a name typed but not yet added); an arrow key does.
+    {
+      SyncGuard guard(syncing_);
+      static_cast<QObject*>(w)->event(event);
+    }
+    sync();
+    return true;
+  }
   if (watched == w && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete) {

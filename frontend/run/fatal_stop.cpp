@@ -21,6 +21,17 @@ std::string trimmed(const std::string& line) {
   return line.substr(first, line.find_last_not_of(' ') - first + 1);
 }
 
+// The second line of an engine's fault of two lines goes on with the sentence of
+// the first ("... MUST BE 1 OR 2" / "IF THERE ARE ..."); a fault of one line right
+// below an echo or a warning of the same column begins a sentence of its own.
+bool continuesTheLineAbove(const std::string& line) {
+  static const char* const kWords[] = {"IF", "OR", "AFTER", "MUST", "EXPECTING", "NOT", "DOES"};
+  const std::string first = line.substr(0, line.find(' '));
+  for (const char* word : kWords)
+    if (first == word) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> FatalStopFault(const std::string& text) {
@@ -34,14 +45,17 @@ std::optional<std::string> FatalStopFault(const std::string& text) {
   while (fatal > 0 && trimmed(lines[fatal - 1]) != kFatalLine) --fatal;
   if (fatal == 0) return std::nullopt;
   std::size_t last = fatal - 1;  // index of the fatal line
-  while (last > 0 && trimmed(lines[last - 1]).empty()) --last;
+  // "PROCESSING DISCONTINUED" below a fault repeats what the fatal lines say.
+  while (last > 0 && (trimmed(lines[last - 1]).empty() || trimmed(lines[last - 1]) == "PROCESSING DISCONTINUED"))
+    --last;
   if (last == 0) return std::string();
   const std::string& message = lines[last - 1];
   std::string fault = trimmed(message);
   if (last >= 2) {
     const std::string& above = lines[last - 2];
     const std::size_t a = indentOf(above), m = indentOf(message);
-    if (!trimmed(above).empty() && (a > m ? a - m : m - a) <= 1) fault = trimmed(above) + " " + fault;
+    if (!trimmed(above).empty() && (a > m ? a - m : m - a) <= 1 && continuesTheLineAbove(fault))
+      fault = trimmed(above) + " " + fault;
   }
   return fault;
 }

@@ -9,8 +9,9 @@ namespace winkestav {
 
 // Nothing when the text holds no fatal stop. Otherwise the fault's message, its
 // lines trimmed and joined by a blank: the last line that is not empty above the
-// fatal lines, with the line above it when that one is indented within a column
-// of it (a message of two lines); empty when there is no such line.
+// fatal lines (and not a repeated "PROCESSING DISCONTINUED"), with the line above
+// it when that one is indented within a column of it and the last goes on with its
+// sentence (a message of two lines); empty when there is no such line.
 std::optional<std::string> FatalStopFault(const std::string& text);
 
 // The last maxBytes of a file; empty when it cannot be read.

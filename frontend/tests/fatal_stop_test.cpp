@@ -32,6 +32,18 @@ TEST(FatalStop, TheFaultAboveTheFatalLinesIsNamed) {
        "   LIKING        1.0000\r\n        TOTAL NUMBER OF DELETED SUBJECTS (  2)\r\n"
        "        DOES NOT EQUAL THE NUMBER ON THE PROBLEM RECORD (  1)\r\n" + std::string(kFatal),
        "TOTAL NUMBER OF DELETED SUBJECTS (  2) DOES NOT EQUAL THE NUMBER ON THE PROBLEM RECORD (  1)"},
+      {"a warning of the same column right above a one-line fault",
+       "               SUMMARY ONLY:  NO\r\n      NO SELF DATA WITH HALF BLOCK DESIGN\r\n"
+       "      PERSONALITY SIGNAL MUST BE 0, 1, OR 2\r\n" + std::string(kFatal),
+       "PERSONALITY SIGNAL MUST BE 0, 1, OR 2"},
+      {"an echo of the same column right above a one-line fault",
+       "      DYADIC VARIABLE NAMES:    LIKING    RESPECT\r\n"
+       "      PREMATURE END OF DATA, REVERSAL CARD EXPECTED\r\n" + std::string(kFatal),
+       "PREMATURE END OF DATA, REVERSAL CARD EXPECTED"},
+      {"a fault whose second line says that processing stops",
+       "                     GROUP BEING PROCESSED:     3\r\n\r\n      PREMATURE END OF DATA IN GROUP   3\r\n"
+       "          PROCESSING DISCONTINUED\r\n" + std::string(kFatal),
+       "PREMATURE END OF DATA IN GROUP   3"},
       {"a console with line feeds only",
        " OUTPUT FILE: o.out\n\n             SETUP FILE MUST HAVE MORE LINES\n\n      FATAL ERROR ENCOUNTERED\n"
        "      PROCESSING DISCONTINUED\n",

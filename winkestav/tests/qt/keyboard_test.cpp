@@ -66,6 +66,31 @@ TEST(Keyboard, TabAndShiftTabMoveOnFromEveryListAndDeleteStillRemoves) {
   f.Modified = false;
 }
 
+// Passing through a list with Tab chooses nothing: a name typed but not yet added
+// stays in its edit, and the first arrow key then chooses the first item.
+TEST(Keyboard, TabIntoAListWithoutAChosenItemChoosesNothing) {
+  WinKestavProgram program;
+  TFrm1& f = program.Frm1;
+  f.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(program.mainWindow.get()));
+  showEveryList(f);
+  f.PageControl1.userSelectPage(f.Variables.pageIndex());
+  auto* name = program.mainWindow->findChild<QLineEdit*>("TxtDyVars");
+  auto* dyadic = program.mainWindow->findChild<QListWidget*>("CmbDyVar");
+  ASSERT_TRUE(name && dyadic);
+  ASSERT_EQ(f.CmbDyVar.ItemIndex(), -1);
+  ASSERT_TRUE(FocusInActiveWindow(name));
+  QTest::keyClicks(name, "Distance");
+  QTest::keyClick(name, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), dyadic);
+  EXPECT_EQ(f.TxtDyVars.Text(), "Distance");
+  EXPECT_EQ(f.CmbDyVar.ItemIndex(), -1);
+  QTest::keyClick(dyadic, Qt::Key_Down);
+  EXPECT_EQ(f.CmbDyVar.ItemIndex(), 0);
+  EXPECT_EQ(f.TxtDyVars.Text(), "Liking");
+  f.Modified = false;
+}
+
 TEST(Keyboard, TheUpAndDownButtonsOfBothVariableListsAreNamed) {
   WinKestavProgram program;
   program.Frm1.Show();
