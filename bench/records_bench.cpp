@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   double best = 1e30, checksum = 0;
   long records = 0;
   for (int pass = 0; pass < repeats; ++pass) {
-    numeric::RecordReader in;
+    records::RecordReader in;
     if (!in.open(argv[1])) {
       std::fprintf(stderr, "records_bench: cannot open %s\n", argv[1]);
       return 2;

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   double best = 1e30;
   float values[10];
   for (int pass = 0; pass < repeats; ++pass) {
-    numeric::RecordWriter out;
+    records::RecordWriter out;
     if (!out.create(argv[1])) {
       std::fprintf(stderr, "write_bench: cannot create %s\n", argv[1]);
       return 2;

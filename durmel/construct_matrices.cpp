@@ -37,8 +37,8 @@ void varianceKinds(int kind, int& columnKind, int& rowKind) {
 // Stable and unstable construct matrices of a variable matrix.
 void REPEL(const Problem& problem, const Matrix20& M, Matrix20& stable, Matrix20& unstable, int C,
            int Rn, int kind) {
-  numeric::REPEL(numeric::constructSetup(problem), M, stable, unstable, C, Rn,
-                 personalityRows(kind));
+  engine::REPEL(engine::constructSetup(problem), M, stable, unstable, C, Rn,
+                personalityRows(kind));
 }
 
 // Symmetric blocks read the first halves only. Otherwise the rows and columns of
@@ -82,8 +82,8 @@ void keepConstructDiagonals(MatrixReports& reports, const Matrix20& M, int C, in
 
 // A variable matrix and its construct matrices, given out; the construct diagonals kept.
 void DROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVariances,
-           const Vector40& rowVariances, const Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int direction) {
+           const Vector40& rowVariances, const Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind, int direction) {
   if (kind == 14) {
     constructPartitioning(reports);
     return;
@@ -124,7 +124,7 @@ void DROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVari
   const Vector40& stableRows = rowKind == 0    ? kept.currentStable
                                : rowKind == -1 ? kept.personalityVariances
                                                : kept.stable(rowKind);
-  const numeric::Name* constructNames = problem.ConstructNames.data();
+  const records::Name* constructNames = problem.ConstructNames.data();
   const bool rowsArePersonality = personalityRows(kind);
   PROCO(reports, stable, stableColumns, stableRows, T, constructNames,
         rowsArePersonality ? rowNames : constructNames, NC, rowsArePersonality ? Rn : NC, 0, kind,

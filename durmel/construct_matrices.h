@@ -28,7 +28,7 @@ void keepConstructDiagonals(MatrixReports& reports, const Matrix20& M, int C, in
 // constructs, its construct matrices; kind 14 writes the construct partitioning
 // from the diagonals the earlier kinds kept.
 void DROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVariances,
-           const Vector40& rowVariances, const Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int direction);
+           const Vector40& rowVariances, const Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind, int direction);
 
 }  // namespace durmel

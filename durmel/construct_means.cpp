@@ -16,18 +16,18 @@ void reportConstructMeans(BlockRun& run, const Vector20& dyadic1, const Vector20
                           std::string_view secondNames) {
   const Problem& p = run.problem;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
-  const numeric::ConstructSetup setup = numeric::constructSetup(p);
-  numeric::RecordWriter& report = run.units.out;
+  const engine::ConstructSetup setup = engine::constructSetup(p);
+  records::RecordWriter& report = run.units.out;
   Vector20 means;
-  numeric::constructMeans(setup, dyadic1, means);
+  engine::constructMeans(setup, dyadic1, means);
   report.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
   if (p.DesignType != kSymmetricBlock)
     report.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
-  numeric::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
+  engine::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
   if (!asymmetric) return;
-  numeric::constructMeans(setup, dyadic2, means);
+  engine::constructMeans(setup, dyadic2, means);
   report.write(secondNames, p.SubgroupName2, p.SubgroupName1);
-  numeric::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
+  engine::TED2(report, means.data(), p.ConstructNames.data(), p.ConstructCount);
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ void groupConstructMeans(BlockRun& run) {
     reportConstructMeans(run, direction1, g.DirectionMeans2, "(/,/,15X,A8,' WITH ',A8)");
     return;
   }
-  const numeric::ConstructSetup setup = numeric::constructSetup(p);
+  const engine::ConstructSetup setup = engine::constructSetup(p);
   Vector20 means;
-  numeric::constructMeans(setup, direction1, means);
+  engine::constructMeans(setup, direction1, means);
   XYZ(run.units, means.data(), p.ConstructCount, 1, 0);
   if (!asymmetric) return;
-  numeric::constructMeans(setup, g.DirectionMeans2, means);
+  engine::constructMeans(setup, g.DirectionMeans2, means);
   XYZ(run.units, means.data(), p.ConstructCount, 1, 1);
 }
 

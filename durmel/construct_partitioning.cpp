@@ -60,9 +60,9 @@ void constructPartitioning(MatrixReports& reports) {
   const Problem& p = reports.problem;
   if (p.OutputOption == 4) return;
   ConstructDiagonals& kept = reports.constructs;
-  numeric::RecordWriter& out = reports.out;
+  records::RecordWriter& out = reports.out;
   const int NC = p.ConstructCount;
-  const numeric::Name* names = p.ConstructNames.data();
+  const records::Name* names = p.ConstructNames.data();
   const Marks40 blank;
 
   const int passes = p.DesignType == kAsymmetricBlock ? 2 : 1;

@@ -7,7 +7,7 @@ namespace durmel {
 namespace {
 
 // Means and matrix records share the one flagged format.
-constexpr numeric::ConstructRecordLayout kLayout{"(2I3,A2,A1,7F10.4)", true,
+constexpr engine::ConstructRecordLayout kLayout{"(2I3,A2,A1,7F10.4)", true,
                                                  "(2I3,A2,A1,7F10.4)", true};
 
 }  // namespace
@@ -28,16 +28,16 @@ char matrixRecordFlag(int directionSwitch, int unstable) {
 // A matrix, row by row, in matrix records of seven values.
 void writeMatrixRecords(Units& units, const numeric::Matrix20& M, int C, int Rn, int kind,
                         int directionSwitch, int unstable) {
-  numeric::writeMatrixRecords(units.constructResults, units.constructResultCounters, kLayout, M, C,
-                              Rn, matrixKindCode(kind), matrixRecordFlag(directionSwitch, unstable),
-                              kind == 1 && unstable == 0 && directionSwitch == 0);
+  engine::writeMatrixRecords(units.constructResults, units.constructResultCounters, kLayout, M, C,
+                             Rn, matrixKindCode(kind), matrixRecordFlag(directionSwitch, unstable),
+                             kind == 1 && unstable == 0 && directionSwitch == 0);
 }
 
 // A vector of means in means records of seven values.
 void XYZ(Units& units, const float* vector, int count, int kind, int flag) {
   static constexpr std::string_view codes[] = {"DM", "SM", "IM"};
-  numeric::writeMeansRecords(units.constructResults, units.constructResultCounters, kLayout, vector,
-                             count, codes[kind - 1], flag == 1 ? '1' : ' ', kind == 1 && flag == 0);
+  engine::writeMeansRecords(units.constructResults, units.constructResultCounters, kLayout, vector,
+                            count, codes[kind - 1], flag == 1 ? '1' : ' ', kind == 1 && flag == 0);
 }
 
 }  // namespace durmel

@@ -66,7 +66,7 @@ class GroupReader {
     Order order;
     for (int c = 1; c <= N_; ++c) order(c) = s_.ColumnOrdersPerRow(f, c);
     if (p_.OutputOption != 4 && (g_ == 1 || p_.SameReorderOption < 1)) {
-      numeric::ItemList items;
+      records::ItemList items;
       items.add(f).add(std::span<const std::int32_t>(order.data(), std::size_t(partnerPositions(r))));
       units_.out.write("(/,10X,'REORDER PATTERN OF COLUMNS FOR ROW',I3,' IS',25(1X,I2))", items);
     }
@@ -79,15 +79,15 @@ class GroupReader {
 
   // One read of `count` values under a format text; the end of the data file
   // within a group ends the run.
-  void read(const numeric::Text<320>& format, Values& values, int count) {
+  void read(const records::Text<320>& format, Values& values, int count) {
     for (int i = 1; i <= count; ++i) values.v[i] = 0.0f;
-    numeric::ItemList items;
+    records::ItemList items;
     items.add(std::span<float>(values.v + 1, std::size_t(count)));
     if (!units_.dataFile.read(format.view(), std::as_const(items))) {
       units_.out.write(
           "(/,6X,'PREMATURE END OF DATA IN GROUP',I4,/,10X,'PROCESSING DISCONTINUED')",
           g_);
-      numeric::FINI(units_.out);
+      engine::FINI(units_.out);
     }
   }
 

@@ -28,25 +28,25 @@ void groupVARCOM(BlockRun& run, int direction) {
 void groupMeansReport(BlockRun& run) {
   const Problem& p = run.problem;
   const GroupTables& g = run.group;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int NV = p.DyadicVariableCount;
   out.write("(/,/,6X,'MEANS FOR THE DYADIC VARIABLES',/)");
   if (p.DesignType == kSymmetricBlock) {
-    numeric::TED2(out, g.GroupMeans.data(), p.DyadicNames.data(), NV);
+    engine::TED2(out, g.GroupMeans.data(), p.DyadicNames.data(), NV);
     return;
   }
   out.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
-  numeric::TED2(out, g.DirectionMeans1.data(), p.DyadicNames.data(), NV);
+  engine::TED2(out, g.DirectionMeans1.data(), p.DyadicNames.data(), NV);
   if (p.DesignType == kAsymmetricBlock) {
     out.write("(/,/,15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
-    numeric::TED2(out, g.DirectionMeans2.data(), p.DyadicNames.data(), NV);
+    engine::TED2(out, g.DirectionMeans2.data(), p.DyadicNames.data(), NV);
   }
 }
 
 // The group's variance partitioning and matrices, as the output option asks.
 void groupReport(BlockRun& run) {
   const Problem& p = run.problem;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   switch (p.OutputOption) {
     case 1:
     case 3:
@@ -75,9 +75,9 @@ void groupReport(BlockRun& run) {
 void groupMatrixSequence(BlockRun& run, bool headings) {
   const Problem& p = run.problem;
   GroupTables& g = run.group;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int NV = p.DyadicVariableCount;
-  const numeric::Name* names = p.DyadicNames.data();
+  const records::Name* names = p.DyadicNames.data();
   const bool symmetric = p.DesignType == kSymmetricBlock;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   const Matrix20 noT;

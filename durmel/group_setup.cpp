@@ -13,21 +13,21 @@ namespace durmel {
 namespace {
 
 // Writes a fault's message and stops the run.
-[[noreturn]] void fatal(numeric::RecordWriter& out, std::string_view format) {
+[[noreturn]] void fatal(records::RecordWriter& out, std::string_view format) {
   out.write(format);
-  numeric::FINI(out);
+  engine::FINI(out);
 }
 
 // The first `count` numbers of an order, starting at `first`, as a write list.
-numeric::ItemList numbers(const Order& order, int first, int count) {
-  numeric::ItemList list;
+records::ItemList numbers(const Order& order, int first, int count) {
+  records::ItemList list;
   if (count > 0) list.add(std::span<const std::int32_t>(order.data() + first - 1, std::size_t(count)));
   return list;
 }
 
 // The row reorder record: read, echoed by subgroup as read, then inverted.
 void readRowOrder(const Problem& p, Units& units, const Constants& k, GroupSetup& s) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   const int N = k.N;
   const int N1 = k.N1Plus1 - 1;
   if (!readReorderRecord(units, s.RowOrder, N)) {
@@ -44,7 +44,7 @@ void readRowOrder(const Problem& p, Units& units, const Constants& k, GroupSetup
 
 // The column reorder record: read, echoed as read, then inverted.
 void readColumnOrder(Units& units, const Constants& k, GroupSetup& s) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   if (!readReorderRecord(units, s.ColumnOrder, k.N)) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING COLUMN REORDER CARD')");
   }
@@ -59,7 +59,7 @@ void readColumnOrdersPerRow(Units& units, const Constants& k, GroupSetup& s) {
     if (!readReorderRecord(units, record, k.N)) {
       units.out.write(
           "(/,6X,'PREMATURE END OF DATA,',' EXPECTING COLUMN REORDER CARD FOR ROW ',I2)", r);
-      numeric::FINI(units.out);
+      engine::FINI(units.out);
     }
     for (int c = 1; c <= k.N; ++c) s.ColumnOrdersPerRow(r, c) = record(c);
   }
@@ -99,10 +99,10 @@ void clearMeans(const Problem& p, const Constants& k, GroupTables& t) {
 // The drop subjects record and the list of the dropped persons; every subgroup
 // must keep two persons.
 void readDropRecord(const Problem& p, Units& units, const Constants& k, GroupSetup& s) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   const int N = k.N;
   const int N1 = k.N1Plus1 - 1;
-  numeric::ItemList items;
+  records::ItemList items;
   items.add(std::span<std::int32_t>(s.KeepFlag.data(), std::size_t(N)));
   if (!units.setFile.read("(50I1)", std::as_const(items))) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA, EXPECTING DELETION CARD')");
@@ -121,8 +121,8 @@ void readDropRecord(const Problem& p, Units& units, const Constants& k, GroupSet
 }  // namespace
 
 // Reads one format text of 1 + K records into FORMAT, echoing each record.
-void FFF(Units& units, numeric::Text<320>& FORMAT, int K) {
-  if (!numeric::readFormatText(units.setFile, units.out, FORMAT, K)) {
+void FFF(Units& units, records::Text<320>& FORMAT, int K) {
+  if (!engine::readFormatText(units.setFile, units.out, FORMAT, K)) {
     fatal(units.out, "(/,6X,'PREMATURE END OF DATA, EXPECTING FORMAT CARD')");
   }
 }
@@ -130,14 +130,14 @@ void FFF(Units& units, numeric::Text<320>& FORMAT, int K) {
 // Reads the N numbers of a reorder record.
 bool readReorderRecord(Units& units, Order& order, int N) {
   order.fill(0);
-  numeric::ItemList items;
+  records::ItemList items;
   items.add(std::span<std::int32_t>(order.data(), std::size_t(N)));
   return units.setFile.read("(26(I2,1X),I2)", std::as_const(items));
 }
 
 // Reads and echoes group g's set-up records and clears the group's mean tables.
 void SPIN(Problem& p, Units& units, const Constants& k, GroupSetup& s, GroupTables& t, int g) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   if (g == 1 || p.SecondFormatOption >= 2) {
     out.write("(/,12X,'INPUT FORMAT')");
     FFF(units, s.FormatText, p.AdditionalFormatRecordCount);

@@ -14,8 +14,8 @@ namespace durmel {
 // What a group's set-up records give; kept over groups until a later group reads
 // new records.
 struct GroupSetup {
-  numeric::Text<320> FormatText;        // format records
-  numeric::Text<320> SecondFormatText;  // second variable format records (subgroup 2)
+  records::Text<320> FormatText;        // format records
+  records::Text<320> SecondFormatText;  // second variable format records (subgroup 2)
 
   Order RowOrder;     // position to person
   Order ColumnOrder;  // position to person
@@ -33,7 +33,7 @@ void SPIN(Problem& problem, Units& units, const Constants& constants, GroupSetup
           GroupTables& group, int g);
 
 // Reads one format text of 1 + K records into FORMAT, echoing each record.
-void FFF(Units& units, numeric::Text<320>& FORMAT, int K);
+void FFF(Units& units, records::Text<320>& FORMAT, int K);
 
 // Reads the N numbers of a reorder record, "(26(I2,1X),I2)": two lines above 27.
 bool readReorderRecord(Units& units, Order& order, int N);

@@ -22,7 +22,7 @@ using PersonTable = numeric::Mat<float, kMaxGroupPersons, kMaxVariables>;
 // Variable or construct v at v (direction 1, subgroup 1) and v + 20 (direction 2).
 using Vector40 = numeric::Vec<float, 2 * kMaxVariables>;
 // One significance mark per position of a Vector40: ' ' or '*'.
-using Marks40 = numeric::Text<2 * kMaxVariables>;
+using Marks40 = records::Text<2 * kMaxVariables>;
 
 // Rater x partner slot x dyadic variable. The slot of a partner is its number in
 // its own subgroup: slot s of a subgroup-1 rater is person N1 + s, of a subgroup-2

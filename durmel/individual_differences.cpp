@@ -6,11 +6,11 @@ namespace durmel {
 
 // The group's individual differences records, person by person.
 void PRDAT(BlockRun& run) {
-  using numeric::writeIndividualDifferencesRecords;
+  using engine::writeIndividualDifferencesRecords;
   const Problem& problem = run.problem;
   const GroupTables& group = run.group;
   const int groupNumber = run.GroupCounter;
-  numeric::RecordWriter& file = run.units.individualDifferences;
+  records::RecordWriter& file = run.units.individualDifferences;
   const int nd = problem.DyadicVariableCount;
   const int np = problem.PersonalityVariableCount;
   const int N1 = problem.SubgroupSize1;

@@ -8,7 +8,7 @@ int main() {
   durmel::Units units;
   units.console.attach(stdout);
   durmel::Problem problem;
-  return numeric::runEngine("durmel", units.console,
-                            {&units.out, &units.constructResults, &units.individualDifferences},
-                            [&] { durmel::MAIN(problem, units); });
+  return engine::runEngine("durmel", units.console,
+                           {&units.out, &units.constructResults, &units.individualDifferences},
+                           [&] { durmel::MAIN(problem, units); });
 }

@@ -2,12 +2,12 @@
 
 namespace durmel {
 
-void dyadicMatrixHeading(numeric::RecordWriter& out, const Problem& p, int kind, int direction) {
+void dyadicMatrixHeading(records::RecordWriter& out, const Problem& p, int kind, int direction) {
   const bool symmetric = p.DesignType == kSymmetricBlock;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   // The subgroup whose persons are the actors of the direction, and the other one.
-  const numeric::Text<8>& own = direction == 0 ? p.SubgroupName1 : p.SubgroupName2;
-  const numeric::Text<8>& other = direction == 0 ? p.SubgroupName2 : p.SubgroupName1;
+  const records::Text<8>& own = direction == 0 ? p.SubgroupName1 : p.SubgroupName2;
+  const records::Text<8>& other = direction == 0 ? p.SubgroupName2 : p.SubgroupName1;
   switch (kind) {
     case 1:
       out.write("(/,/,12X,'ACTOR BY ACTOR')");

@@ -17,19 +17,19 @@ bool varianceKind(int kind) {
 
 // One matrix to the report, or to the construct results file.
 void PROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVariances,
-           const Vector40& rowVariances, const Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int directionSwitch,
+           const Vector40& rowVariances, const Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind, int directionSwitch,
            int unstable) {
   const Problem& problem = reports.problem;
   if (problem.OutputOption == 4) {
     writeMatrixRecords(reports.units, M, C, Rn, kind, directionSwitch, unstable);
     return;
   }
-  numeric::RecordWriter& out = reports.out;
+  records::RecordWriter& out = reports.out;
 
   if (problem.TechnicalOption != 0 && problem.TechnicalOption != 8) {
     out.write("(/,8X,'COVARIANCE MATRIX')");
-    numeric::TEDIO(out, M, columnNames, rowNames, C, Rn);
+    engine::TEDIO(out, M, columnNames, rowNames, C, Rn);
   }
   if (C * Rn <= 1 && varianceKind(kind)) return;
 
@@ -40,11 +40,11 @@ void PROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVari
   Matrix20 R;
   numeric::CORR(M, rows, columns, R, Rn, C);
   out.write("(/,8X,'CORRELATION MATRIX')");
-  numeric::TEDIO(out, R, columnNames, rowNames, C, Rn);
+  engine::TEDIO(out, R, columnNames, rowNames, C, Rn);
 
   if (DF != 0) {
     out.write("(/,/,10X,'t-TEST SUMMARY RESULTS, DF =',I4)", DF);
-    numeric::TEDIO(out, T, columnNames, rowNames, C, Rn);
+    engine::TEDIO(out, T, columnNames, rowNames, C, Rn);
   }
 }
 

@@ -34,7 +34,7 @@ struct MatrixReports {
 
   const Problem& problem;
   Units& units;  // the report, the construct results file and its counters
-  numeric::RecordWriter& out;
+  records::RecordWriter& out;
   ConstructDiagonals constructs;
 };
 
@@ -45,8 +45,8 @@ struct MatrixReports {
 // first, 1 the rows the second, 2 the columns the second, 3 both the second.
 // UNSTABLE 1 marks an unstable construct matrix.
 void PROCO(MatrixReports& reports, const Matrix20& M, const Vector40& columnVariances,
-           const Vector40& rowVariances, const Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int directionSwitch,
+           const Vector40& rowVariances, const Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind, int directionSwitch,
            int unstable);
 
 }  // namespace durmel

@@ -8,7 +8,7 @@
 
 namespace durmel {
 
-using numeric::Name;
+using records::Name;
 
 constexpr int kMaxPersons = 25;  // in one subgroup
 constexpr int kMaxVariables = 20;
@@ -21,9 +21,9 @@ constexpr int kHalfBlock = 2;
 
 struct Problem {
   // Title record, "(64A,2A8)".
-  numeric::Text<64> Title;
-  numeric::Text<8> SubgroupName1;
-  numeric::Text<8> SubgroupName2;
+  records::Text<64> Title;
+  records::Text<8> SubgroupName1;
+  records::Text<8> SubgroupName2;
 
   // Problem record, "(3I2,I3,4I1,I2,5I1,I2,5I1)".
   int SubgroupSize1 = 0;

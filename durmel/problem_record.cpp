@@ -12,13 +12,13 @@ constexpr const char* kYes = " YES";
 constexpr const char* kNo = "  NO";
 
 // Writes a fault's message and stops the run.
-[[noreturn]] void fatal(numeric::RecordWriter& out, std::string_view format) {
+[[noreturn]] void fatal(records::RecordWriter& out, std::string_view format) {
   out.write(format);
-  numeric::FINI(out);
+  engine::FINI(out);
 }
 
 // With constructs the output must be multivariate: 0 becomes 2 and 1 becomes 3.
-void applyConstructRule(Problem& p, numeric::RecordWriter& out) {
+void applyConstructRule(Problem& p, records::RecordWriter& out) {
   if (p.ConstructCount != 0 && p.OutputOption <= 1) {
     out.write("(15X,'MULTIVARIATE MUST BE USED WITH CONSTRUCT OPTION')");
     p.OutputOption += 2;
@@ -26,7 +26,7 @@ void applyConstructRule(Problem& p, numeric::RecordWriter& out) {
 }
 
 // The design line, with the subgroup names of an asymmetric design.
-void echoDesign(const Problem& p, numeric::RecordWriter& out) {
+void echoDesign(const Problem& p, records::RecordWriter& out) {
   switch (p.DesignType) {
     case 0: out.write("(12X,'DESIGN: SYMMETRIC BLOCK')"); break;
     case 1:
@@ -39,7 +39,7 @@ void echoDesign(const Problem& p, numeric::RecordWriter& out) {
 }
 
 // The input pattern lines; an unknown pattern has none.
-void echoInputPattern(const Problem& p, numeric::RecordWriter& out) {
+void echoInputPattern(const Problem& p, records::RecordWriter& out) {
   switch (p.InputPattern) {
     case 0: out.write("(12X,'INPUT PATTERN',/,15X,'BLOCK-CELL')"); break;
     case 1: out.write("(12X,'INPUT PATTERN',/,15X,'ROUND ROBIN-CELL')"); break;
@@ -60,7 +60,7 @@ void echoInputPattern(const Problem& p, numeric::RecordWriter& out) {
 }
 
 // The reorder pattern lines, and whether the first group's orders hold for all.
-void echoReorderPattern(const Problem& p, numeric::RecordWriter& out) {
+void echoReorderPattern(const Problem& p, records::RecordWriter& out) {
   if (p.ReorderPattern < 1) return;
   const int r = p.ReorderPattern;
   out.write("(12X,'REORDER PATTERN')");
@@ -77,7 +77,7 @@ void echoReorderPattern(const Problem& p, numeric::RecordWriter& out) {
 }  // namespace
 
 void readProblemRecord(Problem& p, Units& units, const ResultFileOpeners& open) {
-  numeric::ItemList fields;
+  records::ItemList fields;
   fields.add(p.SubgroupSize1).add(p.SubgroupSize2).add(p.DyadicVariableCount).add(p.GroupCount);
   fields.add(p.DesignType).add(p.InputPattern).add(p.OutputOption).add(p.PersonalitySignal);
   fields.add(p.PersonalityVariableCount).add(p.SelfMeasureOption).add(p.TechnicalOption);
@@ -92,7 +92,7 @@ void readProblemRecord(Problem& p, Units& units, const ResultFileOpeners& open) 
 }
 
 void echoProblemRecord(Problem& p, Units& units, const ResultFileOpeners& open) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   out.write("(12X,'SIZE OF SUBGROUP 1:',I3,/,12X,'SIZE OF SUBGROUP 2:',I3)", p.SubgroupSize1,
             p.SubgroupSize2);
   out.write("(12X,'NUMBER OF DYADIC VARIABLES:',I3,/,12X,'NUMBER OF GROUPS:',I4)",
@@ -154,7 +154,7 @@ void normaliseSwitches(Problem& p) {
 }  // namespace
 
 void checkProblemRecord(Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   normaliseSwitches(p);
   if (p.DropSignal != 0 && p.GroupCount != 1) {
     fatal(out, "(6X,'CANNOT USE DELETE OPTION IF MORE THAN ONE GROUP')");

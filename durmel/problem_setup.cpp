@@ -91,7 +91,7 @@ void CPMA(Constants& k, float FN1, float FN2, Units& units) {
   numeric::INVRT1(kSettings.matrixOrder, M.data(), k.Cinv.data(), UL, IPS, SING);
   if (SING != 0.0f) {
     units.out.write("('   SERIOUS PROBLEMS IN MATRIX INVERSION,',/,'   PROCESSING ENDED')");
-    numeric::FINI(units.out);
+    engine::FINI(units.out);
   }
 }
 

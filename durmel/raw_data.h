@@ -9,7 +9,7 @@ namespace durmel {
 
 // Prints the group's cross scores: subgroup 1's raters, then (unless a half
 // block) subgroup 2's, each entry under the partner numbers.
-void PRRD(numeric::RecordWriter& out, const CrossScoreTable& scores, int nd, int N1, int N2,
-          int DesignType, const numeric::Name* names);
+void PRRD(records::RecordWriter& out, const CrossScoreTable& scores, int nd, int N1, int N2,
+          int DesignType, const records::Name* names);
 
 }  // namespace durmel

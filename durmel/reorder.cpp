@@ -7,7 +7,7 @@ namespace durmel {
 namespace {
 
 // The completion of a record whose sum is not N(N + 1)/2.
-void complete(numeric::RecordWriter& out, Order& ORDER, int N, int N1) {
+void complete(records::RecordWriter& out, Order& ORDER, int N, int N1) {
   const int N2 = N - N1;
   int S = 0;
   for (int i = 1; i <= N; ++i) S += ORDER(i);
@@ -34,12 +34,12 @@ void complete(numeric::RecordWriter& out, Order& ORDER, int N, int N1) {
 }  // namespace
 
 // Completes and inverts a reorder record.
-void REOD(numeric::RecordWriter& out, Order& ORDER, int N, int N1, std::string_view card) {
+void REOD(records::RecordWriter& out, Order& ORDER, int N, int N1, std::string_view card) {
   complete(out, ORDER, N, N1);
   for (int i = 1; i <= N; ++i) {
     if (ORDER(i) < 1 || ORDER(i) > N) {
       out.write("(/,6X,A,' HOLDS A NUMBER OUTSIDE 1 TO',I3)", card, N);
-      numeric::FINI(out);
+      engine::FINI(out);
     }
   }
   const Order T = ORDER;
@@ -48,20 +48,20 @@ void REOD(numeric::RecordWriter& out, Order& ORDER, int N, int N1, std::string_v
   for (int f = 1; f <= N; ++f) {
     if (seen(ORDER(f))++ != 0) {
       out.write("(/,6X,A,' DOES NOT NAME EVERY PERSON ONCE')", card);
-      numeric::FINI(out);
+      engine::FINI(out);
     }
   }
 }
 
 // Stops the run when a position of one subgroup holds a person of the other.
-void checkBlockPositions(numeric::RecordWriter& out, const Order& order, int N, int N1,
+void checkBlockPositions(records::RecordWriter& out, const Order& order, int N, int N1,
                          std::string_view card) {
   for (int c = 1; c <= N; ++c) {
     if ((c <= N1) != (order(c) <= N1)) {
       out.write("(/,6X,A,' MOVES A PERSON INTO THE OTHER SUBGROUP',/,6X,"
                 "'NOT ALLOWED WITH BLOCK-PERSON INPUT')",
                 card);
-      numeric::FINI(out);
+      engine::FINI(out);
     }
   }
 }

@@ -18,11 +18,11 @@ using Order = numeric::Vec<int, kMaxGroupPersons>;
 // that fits no case draws the warning and the numbers are inverted as read; a
 // number outside 1..N, or an inverted order that is not a permutation, ends the
 // run with a message naming `card`.
-void REOD(numeric::RecordWriter& out, Order& ORDER, int N, int N1, std::string_view card);
+void REOD(records::RecordWriter& out, Order& ORDER, int N, int N1, std::string_view card);
 
 // With block-person input each subgroup keeps its own positions (persons 1..N1 at
 // positions 1..N1): a column order that moves a person across ends the run.
-void checkBlockPositions(numeric::RecordWriter& out, const Order& order, int N, int N1,
+void checkBlockPositions(records::RecordWriter& out, const Order& order, int N, int N1,
                          std::string_view card);
 
 }  // namespace durmel

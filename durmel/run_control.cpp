@@ -14,18 +14,18 @@ namespace durmel {
 namespace {
 
 constexpr const char* kPointerFileName = "QJD.IST";
-constexpr numeric::PointerFileTexts kPointerTexts{
+constexpr engine::PointerFileTexts kPointerTexts{
     "(5X,'INSTRUCTION FILE MUST BE LONGER',/,5X,'PROCESSING DISCONTINUED')"};
 
 // The next name of the pointer file. When it has none, the fault's console lines
 // are followed by the check of the set file's records, if that file is open.
 std::string nextFileName(Units& units) {
   try {
-    return numeric::readFileName(units.pointerFile, kPointerFileName, units.console,
-                                 kPointerTexts);
-  } catch (const numeric::FatalStop&) {
+    return engine::readFileName(units.pointerFile, kPointerFileName, units.console,
+                                kPointerTexts);
+  } catch (const engine::FatalStop&) {
     if (units.setFile.isOpen()) {
-      numeric::checkLeftOverRecords(units.setFile, units.out.isOpen() ? units.out : units.console);
+      engine::checkLeftOverRecords(units.setFile, units.out.isOpen() ? units.out : units.console);
     }
     throw;
   }
@@ -34,21 +34,21 @@ std::string nextFileName(Units& units) {
 }  // namespace
 
 void MAIN(Problem& p, Units& units) {
-  numeric::RunFiles files(units.console);
+  engine::RunFiles files(units.console);
   if (units.pointerFile.open(kPointerFileName)) {
     files.addInput(units.pointerFile.path(), "INSTRUCTION FILE");
   }
 
   std::string setName = nextFileName(units);
-  units.console.write("(/,10X,'SETUP FOR DURMEL: ',A)", numeric::shownName(setName));
+  units.console.write("(/,10X,'SETUP FOR DURMEL: ',A)", engine::shownName(setName));
   files.openInput(units.setFile, setName, "SET FILE");
 
   std::string dataName = nextFileName(units);
-  units.console.write("(/,10X,'DATA FILE: ',A)", numeric::shownName(dataName));
+  units.console.write("(/,10X,'DATA FILE: ',A)", engine::shownName(dataName));
   files.openInput(units.dataFile, dataName, "DATA FILE");
 
   std::string outName = nextFileName(units);
-  units.console.write("(/,10X,'OUTPUT FILE: ',A)", numeric::shownName(outName));
+  units.console.write("(/,10X,'OUTPUT FILE: ',A)", engine::shownName(outName));
   files.createOutput(units.out, outName, "OUTPUT FILE");
   files.setReport(&units.out);
 
@@ -61,12 +61,12 @@ void MAIN(Problem& p, Units& units) {
     ResultFileOpeners open;
     open.constructResults = [&] {
       std::string name = nextFileName(units);
-      units.console.write("(/,10X,'CONSTRUCT RESULTS FOR EACH GROUP FILE: ',A,/)", numeric::shownName(name));
+      units.console.write("(/,10X,'CONSTRUCT RESULTS FOR EACH GROUP FILE: ',A,/)", engine::shownName(name));
       files.createOutput(units.constructResults, name, "CONSTRUCT RESULTS FILE");
     };
     open.individualDifferences = [&] {
       std::string name = nextFileName(units);
-      units.console.write("(/,10X,'INDIVIDUAL DIFFERENCES FILE: ',A)", numeric::shownName(name));
+      units.console.write("(/,10X,'INDIVIDUAL DIFFERENCES FILE: ',A)", engine::shownName(name));
       files.createOutput(units.individualDifferences, name, "INDIVIDUAL DIFFERENCES FILE");
     };
     readProblemRecord(p, units, open);
@@ -76,8 +76,8 @@ void MAIN(Problem& p, Units& units) {
     MAMA(p, units);
   }
 
-  numeric::checkLeftOverData(units.dataFile, units.out);
-  numeric::checkLeftOverRecords(units.setFile, units.out);
+  engine::checkLeftOverData(units.dataFile, units.out);
+  engine::checkLeftOverRecords(units.setFile, units.out);
 }
 
 }  // namespace durmel

@@ -9,7 +9,7 @@
 namespace durmel {
 
 // Runs one block-design analysis in the working directory. A fault it detects
-// ends the run through the fatal stop (numeric::FatalStop).
+// ends the run through the fatal stop (engine::FatalStop).
 void MAIN(Problem& problem, Units& units);
 
 }  // namespace durmel

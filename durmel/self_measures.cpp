@@ -41,7 +41,7 @@ void formSelfMeans(const Problem& problem, const Constants& k, const GroupTables
 
 // The first group's decision which dyadic variables have self data.
 bool testSelfData(Problem& problem, const SelfPersonalityGroup& r, SummaryTables& summary,
-                  numeric::RecordWriter& out) {
+                  records::RecordWriter& out) {
   bool any = false;
   for (int v = 1; v <= problem.DyadicVariableCount; ++v) {
     const float m = r.SelfMeans(v);

@@ -35,7 +35,7 @@ void formSelfMeans(const Problem& problem, const Constants& constants, const Gro
 // reversed variable whose mean is the limit sum has none). Without any, writes the
 // message and switches the self measures off for the run; returns whether any is set.
 bool testSelfData(Problem& problem, const SelfPersonalityGroup& results, SummaryTables& summary,
-                  numeric::RecordWriter& out);
+                  records::RecordWriter& out);
 
 // Self-by-self covariances of each subgroup, added to the pooled SS matrices before
 // a symmetric block pools them.

@@ -17,15 +17,15 @@ namespace {
 // OutputOption 1 and 3, written as SM records with OutputOption 4.
 void groupConstructSelfMeans(BlockRun& run, const SelfPersonalityGroup& r) {
   const Problem& problem = run.problem;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int option = problem.OutputOption;
   const int NC = problem.ConstructCount;
   if (NC < 1 || !(option == 1 || option == 3 || option == 4)) return;
   const bool asymmetric = problem.DesignType == kAsymmetricBlock;
-  const auto setup = numeric::constructSetup(problem);
+  const auto setup = engine::constructSetup(problem);
   Vector20 means1, means2;
-  numeric::constructMeans(setup, asymmetric ? r.SelfMeans1 : r.SelfMeans, means1);
-  if (asymmetric) numeric::constructMeans(setup, r.SelfMeans2, means2);
+  engine::constructMeans(setup, asymmetric ? r.SelfMeans1 : r.SelfMeans, means1);
+  if (asymmetric) engine::constructMeans(setup, r.SelfMeans2, means2);
   if (option == 4) {
     XYZ(run.units, means1.data(), NC, 2, 0);
     if (asymmetric) XYZ(run.units, means2.data(), NC, 2, 1);
@@ -33,27 +33,27 @@ void groupConstructSelfMeans(BlockRun& run, const SelfPersonalityGroup& r) {
   }
   out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
   if (problem.DesignType != kSymmetricBlock) out.write("(15X,A8,/)", problem.SubgroupName1);
-  numeric::TED2(out, means1.data(), problem.ConstructNames.data(), NC);
+  engine::TED2(out, means1.data(), problem.ConstructNames.data(), NC);
   if (!asymmetric) return;
   out.write("(/,/,15X,A8,/)", problem.SubgroupName2);
-  numeric::TED2(out, means2.data(), problem.ConstructNames.data(), NC);
+  engine::TED2(out, means2.data(), problem.ConstructNames.data(), NC);
 }
 
 // The group's self means, printed with OutputOption 1 and 3, and their construct
 // means.
 void reportSelfMeans(BlockRun& run, const SelfPersonalityGroup& r) {
   const Problem& problem = run.problem;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int V = problem.DyadicVariableCount;
   if (problem.OutputOption == 1 || problem.OutputOption == 3) {
     out.write("(/,/,6X,'MEANS FOR THE SELF MEASURES',/)");
     if (problem.DesignType == kSymmetricBlock) {
-      numeric::TED2(out, r.SelfMeans.data(), problem.DyadicNames.data(), V);
+      engine::TED2(out, r.SelfMeans.data(), problem.DyadicNames.data(), V);
     } else {
       out.write("(15X,A8,/)", problem.SubgroupName1);
-      numeric::TED2(out, r.SelfMeans1.data(), problem.DyadicNames.data(), V);
+      engine::TED2(out, r.SelfMeans1.data(), problem.DyadicNames.data(), V);
       out.write("(/,/,15X,A8,/)", problem.SubgroupName2);
-      numeric::TED2(out, r.SelfMeans2.data(), problem.DyadicNames.data(), V);
+      engine::TED2(out, r.SelfMeans2.data(), problem.DyadicNames.data(), V);
     }
   }
   groupConstructSelfMeans(run, r);
@@ -65,7 +65,7 @@ void heading(BlockRun& run, std::string_view format) {
 }
 
 // The subgroup-name line under a heading, not written with OutputOption 4.
-void nameLine(BlockRun& run, const numeric::Text<8>& name) {
+void nameLine(BlockRun& run, const records::Text<8>& name) {
   if (run.problem.OutputOption != 4) run.units.out.write("(15X,A8,/)", name);
 }
 
@@ -134,7 +134,7 @@ void reportPersonalityMatrices(BlockRun& run, const SubgroupMatrices& m, int dir
 // The group's personality means: printed with OutputOption 3, IM records with 4.
 void reportPersonalityMeans(BlockRun& run, const SelfPersonalityGroup& r) {
   const Problem& problem = run.problem;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int NP = problem.PersonalityVariableCount;
   const bool symmetric = problem.DesignType == kSymmetricBlock;
   const Vector20& means1 = symmetric ? r.PersonalityMeans : r.PersonalityMeans1;
@@ -146,13 +146,13 @@ void reportPersonalityMeans(BlockRun& run, const SelfPersonalityGroup& r) {
   }
   out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES',/)");
   if (symmetric) {
-    numeric::TED2(out, means1.data(), problem.PersonalityNames.data(), NP);
+    engine::TED2(out, means1.data(), problem.PersonalityNames.data(), NP);
     return;
   }
   out.write("(15X,A8,/)", problem.SubgroupName1);
-  numeric::TED2(out, means1.data(), problem.PersonalityNames.data(), NP);
+  engine::TED2(out, means1.data(), problem.PersonalityNames.data(), NP);
   out.write("(/,/,15X,A8,/)", problem.SubgroupName2);
-  numeric::TED2(out, r.PersonalityMeans2.data(), problem.PersonalityNames.data(), NP);
+  engine::TED2(out, r.PersonalityMeans2.data(), problem.PersonalityNames.data(), NP);
 }
 
 }  // namespace

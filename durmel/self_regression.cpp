@@ -8,9 +8,9 @@ namespace durmel {
 // Regression weights of the self measures and the residual self matrix.
 void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20& SS,
            const Matrix20& VA, const Matrix20& VP, const Matrix20& CAP,
-           const numeric::Text<8>& subgroupName, int direction) {
+           const records::Text<8>& subgroupName, int direction) {
   const Problem& problem = run.problem;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const auto& present = run.summary.SelfDataPresent;
   const int NV = problem.DyadicVariableCount;
   const bool printed = problem.OutputOption != 4;
@@ -25,12 +25,12 @@ void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20
   Vector20 bA, bP;
   for (int v = 1; v <= NV; ++v) {
     if (present(v) != 1) continue;
-    numeric::selfWeights(SA(v, v), SP(v, v), VA(v, v), VP(v, v), CAP(v, v), bA(v), bP(v));
+    engine::selfWeights(SA(v, v), SP(v, v), VA(v, v), VP(v, v), CAP(v, v), bA(v), bP(v));
     if (printed) out.write("(5X,A10,3F12.4)", problem.DyadicNames(v), bA(v), bP(v));
   }
 
   Matrix20 R;
-  numeric::selfResidual(SS, VA, VP, CAP, bA, bP, present, NV, R);
+  engine::selfResidual(SS, VA, VP, CAP, bA, bP, present, NV, R);
 
   if (printed && problem.TechnicalOption < 8) {
     out.write(

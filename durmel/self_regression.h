@@ -15,6 +15,6 @@ namespace durmel {
 // CAP: actor (row) by partner (column) covariances of the same persons.
 void SELFY(BlockRun& run, const Matrix20& SA, const Matrix20& SP, const Matrix20& SS,
            const Matrix20& VA, const Matrix20& VP, const Matrix20& CAP,
-           const numeric::Text<8>& subgroupName, int direction);
+           const records::Text<8>& subgroupName, int direction);
 
 }  // namespace durmel

@@ -23,7 +23,7 @@ void selfDyadicTest(BlockRun& run) {
   const Problem& p = run.problem;
   const Constants& c = run.constants;
   SummaryTables& s = run.summary;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const std::int32_t df = p.GroupCount - 1;
   const float FG = p.GroupCountReal;
   const float FGLess1 = p.GroupCountLessOne;
@@ -47,7 +47,7 @@ void selfDyadicTest(BlockRun& run) {
     const float t = (S - D) * std::sqrt(FG / V);
     char mark = ' ';
     numeric::BCR(mark, twoTailed, t, 2);
-    const numeric::Text<1> markText(std::string_view(&mark, 1));
+    const records::Text<1> markText(std::string_view(&mark, 1));
     out.write("(5X,A10,3F10.3,A1)", p.DyadicNames(v), S, D, t, markText);
   }
 }
@@ -58,28 +58,28 @@ void selfDyadicTest(BlockRun& run) {
 void summarySelfMeans(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int V = p.DyadicVariableCount;
   const int NC = p.ConstructCount;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   out.write("(/,/,6X,'MEANS FOR THE SELF MEASURES',/)");
   if (asymmetric) out.write("(15X,A8)", p.SubgroupName1);
-  numeric::TED2(out, s.PooledSelfMeans1.data(), p.DyadicNames.data(), V);
+  engine::TED2(out, s.PooledSelfMeans1.data(), p.DyadicNames.data(), V);
   if (asymmetric) {
     out.write("(/,15X,A8)", p.SubgroupName2);
-    numeric::TED2(out, s.PooledSelfMeans2.data(), p.DyadicNames.data(), V);
+    engine::TED2(out, s.PooledSelfMeans2.data(), p.DyadicNames.data(), V);
   }
   if (NC >= 1) {
-    const auto setup = numeric::constructSetup(p);
+    const auto setup = engine::constructSetup(p);
     Vector20 means1, means2;
-    numeric::constructMeans(setup, s.PooledSelfMeans1, means1);
+    engine::constructMeans(setup, s.PooledSelfMeans1, means1);
     out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
     if (p.DesignType != kSymmetricBlock) out.write("(15X,A8)", p.SubgroupName1);
-    numeric::TED2(out, means1.data(), p.ConstructNames.data(), NC);
+    engine::TED2(out, means1.data(), p.ConstructNames.data(), NC);
     if (asymmetric) {
-      numeric::constructMeans(setup, s.PooledSelfMeans2, means2);
+      engine::constructMeans(setup, s.PooledSelfMeans2, means2);
       out.write("(/,15X,A8)", p.SubgroupName2);
-      numeric::TED2(out, means2.data(), p.ConstructNames.data(), NC);
+      engine::TED2(out, means2.data(), p.ConstructNames.data(), NC);
     }
   }
   if (p.GroupCount > 1) selfDyadicTest(run);
@@ -89,17 +89,17 @@ void summarySelfMeans(BlockRun& run) {
 void summaryPersonalityMeans(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int NP = p.PersonalityVariableCount;
   out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES',/)");
   if (p.DesignType == kSymmetricBlock) {
-    numeric::TED2(out, s.PooledPersonalityMeans1.data(), p.PersonalityNames.data(), NP);
+    engine::TED2(out, s.PooledPersonalityMeans1.data(), p.PersonalityNames.data(), NP);
     return;
   }
   out.write("(15X,A8)", p.SubgroupName1);
-  numeric::TED2(out, s.PooledPersonalityMeans1.data(), p.PersonalityNames.data(), NP);
+  engine::TED2(out, s.PooledPersonalityMeans1.data(), p.PersonalityNames.data(), NP);
   out.write("(/,15X,A8)", p.SubgroupName2);
-  numeric::TED2(out, s.PooledPersonalityMeans2.data(), p.PersonalityNames.data(), NP);
+  engine::TED2(out, s.PooledPersonalityMeans2.data(), p.PersonalityNames.data(), NP);
 }
 
 namespace {
@@ -153,7 +153,7 @@ void reportPersonality(BlockRun& run, const SubgroupMatrices& m, const SubgroupT
                        int direction) {
   const Problem& p = run.problem;
   const SummaryVectors& w = run.summary.vectors;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int V = p.DyadicVariableCount;
   const int NP = p.PersonalityVariableCount;
   const bool named = p.DesignType != kSymmetricBlock;
@@ -180,7 +180,7 @@ void reportSelf(BlockRun& run, const SubgroupMatrices& m, const SubgroupTests& t
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const int V = p.DyadicVariableCount;
   const bool named = p.DesignType != kSymmetricBlock;
   const auto& name = direction == 0 ? p.SubgroupName1 : p.SubgroupName2;

@@ -13,22 +13,22 @@ namespace durmel {
 namespace {
 
 // Writes a fault's message and stops the run.
-[[noreturn]] void fatal(numeric::RecordWriter& out, std::string_view format) {
+[[noreturn]] void fatal(records::RecordWriter& out, std::string_view format) {
   out.write(format);
-  numeric::FINI(out);
+  engine::FINI(out);
 }
 
 // The first `count` entries of a names table as a write list.
-numeric::ItemList nameList(const numeric::Vec<Name, kMaxVariables>& names, int count) {
-  numeric::ItemList list;
+records::ItemList nameList(const numeric::Vec<Name, kMaxVariables>& names, int count) {
+  records::ItemList list;
   list.add(std::span<const Name>(names.data(), std::size_t(count)));
   return list;
 }
 
 // Reads "(20I2)": one two-column integer per dyadic variable.
-bool readVariableIntegers(numeric::RecordReader& in, numeric::Vec<int, kMaxVariables>& values,
+bool readVariableIntegers(records::RecordReader& in, numeric::Vec<int, kMaxVariables>& values,
                           int count) {
-  numeric::ItemList list;
+  records::ItemList list;
   list.add(std::span<std::int32_t>(values.data(), std::size_t(count)));
   return in.read("(20I2)", std::as_const(list));
 }
@@ -36,7 +36,7 @@ bool readVariableIntegers(numeric::RecordReader& in, numeric::Vec<int, kMaxVaria
 }  // namespace
 
 bool readTitleRecord(Problem& p, Units& units) {
-  numeric::ItemList fields;
+  records::ItemList fields;
   fields.add(p.Title).add(p.SubgroupName1).add(p.SubgroupName2);
   return units.setFile.read("(64A,2A8)", std::as_const(fields));
 }
@@ -48,15 +48,15 @@ void readSetupRecords(Problem& p, Units& units) {
 }
 
 void readVariableNames(Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
-  if (!numeric::readNames(units.setFile, p.DyadicNames.data(), p.DyadicVariableCount)) {
+  records::RecordWriter& out = units.out;
+  if (!engine::readNames(units.setFile, p.DyadicNames.data(), p.DyadicVariableCount)) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING DYADIC VARIABLE NAMES CARD')");
   }
   out.write("(/,6X,'DYADIC VARIABLE NAMES:',5(3X,A10),3(/,28X,5(3X,A10)))",
             nameList(p.DyadicNames, p.DyadicVariableCount));
   if (p.PersonalityVariableCount > 0) {
-    if (!numeric::readNames(units.setFile, p.PersonalityNames.data(),
-                            p.PersonalityVariableCount)) {
+    if (!engine::readNames(units.setFile, p.PersonalityNames.data(),
+                           p.PersonalityVariableCount)) {
       fatal(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING PERSONALITY VARIABLE NAMES CARD')");
     }
     out.write("(/,6X,'PERSONALITY VARIABLE NAMES:',5(2X,A10),3(/,33X,5(2X,A10)))",
@@ -65,7 +65,7 @@ void readVariableNames(Problem& p, Units& units) {
 }
 
 void readConstructRecords(Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   const int variables = p.DyadicVariableCount;
   const int constructs = p.ConstructCount;
   out.write("(/,/,10X,'****CONSTRUCT SPECIFICATIONS****',/)");
@@ -75,7 +75,7 @@ void readConstructRecords(Problem& p, Units& units) {
   if (!readVariableIntegers(units.setFile, p.CorrelatedIndicatorNumber, variables)) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING CORRELATED INDICATOR CARD')");
   }
-  if (!numeric::readNames(units.setFile, p.ConstructNames.data(), constructs)) {
+  if (!engine::readNames(units.setFile, p.ConstructNames.data(), constructs)) {
     fatal(out, "(/,6X,'PREMATURE END OF DATA,',/,6X,'EXPECTING CONSTRUCT NAMES CARD')");
   }
   if (constructs > variables) {
@@ -83,11 +83,11 @@ void readConstructRecords(Problem& p, Units& units) {
   }
 
   const bool valid =
-      numeric::countIndicators(variables, constructs, p.ConstructNumber, p.IndicatorCount);
+      engine::countIndicators(variables, constructs, p.ConstructNumber, p.IndicatorCount);
   p.CorrelatedErrorsPresent =
-      numeric::buildConstructPairs(variables, constructs, p.ConstructNumber,
-                                   p.CorrelatedIndicatorNumber, p.IndicatorCount,
-                                   p.StablePairCount, p.UnstablePairCount);
+      engine::buildConstructPairs(variables, constructs, p.ConstructNumber,
+                                  p.CorrelatedIndicatorNumber, p.IndicatorCount,
+                                  p.StablePairCount, p.UnstablePairCount);
   for (int k = 1; k <= constructs; ++k) {
     out.write("(/,5X,'NUMBER OF INDICATORS OF CONSTRUCT ',A10,' IS ',I2)", p.ConstructNames(k),
               p.IndicatorCount(k));
@@ -106,11 +106,11 @@ void readReverseRecord(Problem& p, Units& units) {
     p.ReverseFlag.fill(0);
     return;
   }
-  if (!numeric::readReverseRecord(units.setFile, variables, p.LimitSum, p.ReverseFlag.data())) {
+  if (!engine::readReverseRecord(units.setFile, variables, p.LimitSum, p.ReverseFlag.data())) {
     fatal(units.out, "(6X,'PREMATURE END OF DATA, REVERSAL CARD EXPECTED')");
   }
-  numeric::echoReverseRecord(units.out, p.DyadicNames.data(), p.ReverseFlag.data(), variables,
-                             p.LimitSum);
+  engine::echoReverseRecord(units.out, p.DyadicNames.data(), p.ReverseFlag.data(), variables,
+                            p.LimitSum);
 }
 
 }  // namespace durmel

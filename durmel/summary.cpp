@@ -27,7 +27,7 @@ void resultsForTheGroups(BlockRun& run) {
 void summaryMatrix(BlockRun& run, const Matrix20& M, const Matrix20& T, const Vector40& columns,
                    const Vector40& rows, int kind, int direction) {
   const Problem& p = run.problem;
-  const numeric::Name* names = p.DyadicNames.data();
+  const records::Name* names = p.DyadicNames.data();
   DROCO(run.reports, M, columns, rows, T, names, names, p.DyadicVariableCount, p.DyadicVariableCount,
         p.GroupCount - 1, kind, direction);
 }
@@ -47,7 +47,7 @@ void writeSummary(BlockRun& run) {
   const Problem& p = run.problem;
   const Constants& c = run.constants;
   SummaryTables& s = run.summary;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const bool symmetric = p.DesignType == kSymmetricBlock;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   const int G = p.GroupCount;
@@ -108,14 +108,14 @@ void writeSummary(BlockRun& run) {
 void summaryDyadicMeans(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const bool asymmetric = p.DesignType == kAsymmetricBlock;
   out.write("(/,/,6X,'MEANS FOR THE DYADIC VARIABLES',/)");
   if (asymmetric) out.write("(15X,A8,' WITH ',A8)", p.SubgroupName1, p.SubgroupName2);
-  numeric::TED2(out, s.PooledDyadicMeans1.data(), p.DyadicNames.data(), p.DyadicVariableCount);
+  engine::TED2(out, s.PooledDyadicMeans1.data(), p.DyadicNames.data(), p.DyadicVariableCount);
   if (asymmetric) {
     out.write("(/,15X,A8,' WITH ',A8)", p.SubgroupName2, p.SubgroupName1);
-    numeric::TED2(out, s.PooledDyadicMeans2.data(), p.DyadicNames.data(), p.DyadicVariableCount);
+    engine::TED2(out, s.PooledDyadicMeans2.data(), p.DyadicNames.data(), p.DyadicVariableCount);
   }
 }
 
@@ -124,7 +124,7 @@ void summaryDirection1Matrices(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   const bool several = p.DyadicVariableCount > 1;
   if (several) {
     dyadicMatrixHeading(out, p, 1, 0);
@@ -152,7 +152,7 @@ void summaryDirection2Matrices(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   if (p.DyadicVariableCount <= 1) {
     for (int kind : {1, 2, 4}) keepUnreported(run, s.ComponentMeans2.kind(kind), kind, 1);
     return;
@@ -170,7 +170,7 @@ void summaryCovarianceMatrices(BlockRun& run) {
   const Problem& p = run.problem;
   const SummaryTables& s = run.summary;
   const SummaryVectors& w = s.vectors;
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   if (p.DesignType == kAsymmetricBlock) {
     dyadicMatrixHeading(out, p, 3, 0);
     summaryMatrix(run, s.ComponentMeans1.AP, s.TestSums1.AP, w.partner, w.actor, 3, 0);
@@ -184,7 +184,7 @@ void summaryCovarianceMatrices(BlockRun& run) {
 
 // The title line and the end-of-processing line.
 void finalLines(BlockRun& run) {
-  numeric::RecordWriter& out = run.units.out;
+  records::RecordWriter& out = run.units.out;
   out.write("(/,7X,'****',A64,'****',/)", run.problem.Title);
   if (run.problem.GroupCount > 1) {
     const std::int32_t groups = run.GroupCounter;

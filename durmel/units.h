@@ -9,14 +9,14 @@
 namespace durmel {
 
 struct Units {
-  numeric::PointerFile pointerFile;  // QJD.IST
-  numeric::RecordReader setFile;
-  numeric::RecordReader dataFile;
-  numeric::RecordWriter console;
-  numeric::RecordWriter out;                    // the report
-  numeric::RecordWriter constructResults;       // OutputOption 4
-  numeric::ConstructResultCounters constructResultCounters;  // its record counters, run-wide
-  numeric::RecordWriter individualDifferences;  // EffectEstimatesOption 1 or more
+  engine::PointerFile pointerFile;  // QJD.IST
+  records::RecordReader setFile;
+  records::RecordReader dataFile;
+  records::RecordWriter console;
+  records::RecordWriter out;                    // the report
+  records::RecordWriter constructResults;       // OutputOption 4
+  engine::ConstructResultCounters constructResultCounters;  // its record counters, run-wide
+  records::RecordWriter individualDifferences;  // EffectEstimatesOption 1 or more
 };
 
 }  // namespace durmel

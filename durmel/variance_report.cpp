@@ -40,7 +40,7 @@ char warning(char covarianceMark, char firstMark, char secondMark) {
 
 // Writes one correlation line of the reciprocity or self tables; the line ends
 // after the last of the given items.
-void correlationLine(numeric::RecordWriter& out, const numeric::ItemList& items) {
+void correlationLine(records::RecordWriter& out, const records::ItemList& items) {
   out.write("(3X,A10,F10.3,2A1,F8.3,2A1,F9.3,A1)", items);
 }
 
@@ -48,8 +48,8 @@ void correlationLine(numeric::RecordWriter& out, const numeric::ItemList& items)
 
 // Absolute and relative variance partitioning of N rows of one direction, and the
 // reliabilities when H1 + H2 is not 0.
-void VARCOM(numeric::RecordWriter& out, const Vector40& actor, const Vector40& partner,
-            const Vector40& relationship, int N, const numeric::Name* names,
+void VARCOM(records::RecordWriter& out, const Vector40& actor, const Vector40& partner,
+            const Vector40& relationship, int N, const records::Name* names,
             const Marks40& actorMarks, const Marks40& partnerMarks, float H1, float H2,
             Vector40& PartitionTotal, int direction) {
   const int o = direction == 1 ? kDirectionOffset : 0;
@@ -74,7 +74,7 @@ void VARCOM(numeric::RecordWriter& out, const Vector40& actor, const Vector40& p
     const float actorShare = ratio(a, T);
     const float partnerShare = ratio(b, T);
     const float relationshipShare = ratio(c, T);
-    numeric::ItemList line;
+    records::ItemList line;
     line.add(names[v - 1]).add(actorShare).addText(&actorMark, 1);
     line.add(partnerShare).addText(&partnerMark, 1).add(relationshipShare);
     out.write("(3X,A10,F10.3,A1,F9.3,A1,F10.3)", line);
@@ -100,9 +100,9 @@ void VARCOM(numeric::RecordWriter& out, const Vector40& actor, const Vector40& p
 
 // Reciprocity correlations (none for a half block) and, with self measures, the
 // self correlations of N rows.
-void ACTPA(numeric::RecordWriter& out, const SummaryVectors& in, int N,
-           const numeric::Name* names, const numeric::Text<8>& SubgroupName1,
-           const numeric::Text<8>& SubgroupName2, int SelfMeasureOption, int DesignType) {
+void ACTPA(records::RecordWriter& out, const SummaryVectors& in, int N,
+           const records::Name* names, const records::Text<8>& SubgroupName1,
+           const records::Text<8>& SubgroupName2, int SelfMeasureOption, int DesignType) {
   constexpr int kAsymmetric = 1;
   constexpr int kHalfBlock = 2;
   if (DesignType == kHalfBlock) return;
@@ -120,7 +120,7 @@ void ACTPA(numeric::RecordWriter& out, const SummaryVectors& in, int N,
   for (int v = 1; v <= N; ++v) {
     char apMark1 = mark(in.actorPartnerMarks, v);
     char relationshipMark = mark(in.relationshipMarks, v);
-    numeric::ItemList line;
+    records::ItemList line;
     if (asymmetric) {
       const float r1 = correlation(in.actorPartner(v), in.actor(v), in.partner(v + o));
       const float r2 = correlation(in.actorPartner(v + o), in.partner(v), in.actor(v + o));
@@ -169,7 +169,7 @@ void ACTPA(numeric::RecordWriter& out, const SummaryVectors& in, int N,
       char spMark = mark(in.selfPartnerMarks, r);
       char m1 = mark(in.actorMarks, r) == ' ' && saMark == '*' ? '?' : ' ';
       char m2 = mark(in.partnerMarks, q) == ' ' && spMark == '*' ? '?' : ' ';
-      numeric::ItemList line;
+      records::ItemList line;
       line.add(names[v - 1]).add(rA).addText(&saMark, 1).addText(&m1, 1);
       line.add(rP).addText(&spMark, 1).addText(&m2, 1);
       correlationLine(out, line);

@@ -1,6 +1,6 @@
 #include "engine/construct_matrices.h"
 
-namespace numeric {
+namespace engine {
 
 namespace {
 
@@ -13,7 +13,7 @@ int constructOf(const ConstructSetup& setup, int a) {
 }  // namespace
 
 // Means of the indicators of each construct.
-void constructMeans(const ConstructSetup& setup, const Vector20& means, Vector20& result) {
+void constructMeans(const ConstructSetup& setup, const numeric::Vector20& means, numeric::Vector20& result) {
   result.fill(0.0f);
   for (int c = 1; c <= setup.ConstructCount; ++c)
     for (int v = 1; v <= setup.DyadicVariableCount; ++v)
@@ -22,8 +22,8 @@ void constructMeans(const ConstructSetup& setup, const Vector20& means, Vector20
 
 // Stable and unstable construct matrices of a variable matrix. A pair count of 0
 // takes no pair: the value stays 0 rather than becoming an infinity.
-void REPEL(const ConstructSetup& setup, const Matrix20& M, Matrix20& stable, Matrix20& unstable,
-           int C, int Rn, bool personalityRows) {
+void REPEL(const ConstructSetup& setup, const numeric::Matrix20& M, numeric::Matrix20& stable,
+           numeric::Matrix20& unstable, int C, int Rn, bool personalityRows) {
   stable.fill(0.0f);
   unstable.fill(0.0f);
   const int CC = setup.ConstructCount;
@@ -56,4 +56,4 @@ void REPEL(const ConstructSetup& setup, const Matrix20& M, Matrix20& stable, Mat
       unstable(k, l) = setup.UnstablePairCount(k, l) == 0 ? 0.0f : unstable(k, l) - stable(k, l);
 }
 
-}  // namespace numeric
+}  // namespace engine

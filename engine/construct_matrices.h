@@ -6,7 +6,7 @@
 
 #include "numeric/table.h"
 
-namespace numeric {
+namespace engine {
 
 // The construct set-up of a problem, as both engines hold it after their set-up
 // records: the construct of each variable, its correlated indicator number, the
@@ -14,11 +14,11 @@ namespace numeric {
 struct ConstructSetup {
   int ConstructCount;
   int DyadicVariableCount;
-  const Vec<int, 20>& ConstructNumber;
-  const Vec<int, 20>& CorrelatedIndicatorNumber;
-  const Vec<int, 20>& IndicatorCount;
-  const Mat<int, 20, 20>& StablePairCount;
-  const Mat<int, 20, 20>& UnstablePairCount;
+  const numeric::Vec<int, 20>& ConstructNumber;
+  const numeric::Vec<int, 20>& CorrelatedIndicatorNumber;
+  const numeric::Vec<int, 20>& IndicatorCount;
+  const numeric::Mat<int, 20, 20>& StablePairCount;
+  const numeric::Mat<int, 20, 20>& UnstablePairCount;
 };
 
 // The construct set-up of either engine's problem.
@@ -33,12 +33,12 @@ ConstructSetup constructSetup(const Problem& p) {
 // RESULT(k) = the mean of MEANS over the indicators of construct k, each term
 // divided by the indicator count before it is added; 0 for a construct without
 // indicators.
-void constructMeans(const ConstructSetup& setup, const Vector20& means, Vector20& result);
+void constructMeans(const ConstructSetup& setup, const numeric::Vector20& means, numeric::Vector20& result);
 
 // Fills the stable and unstable construct matrices of the Rn x C matrix M. With
 // PERSONALITYROWS the rows are personality variables: the stable matrix holds the
 // mean over each construct's indicators, row by row, and there is no unstable one.
-void REPEL(const ConstructSetup& setup, const Matrix20& M, Matrix20& stable, Matrix20& unstable,
-           int C, int Rn, bool personalityRows);
+void REPEL(const ConstructSetup& setup, const numeric::Matrix20& M, numeric::Matrix20& stable,
+           numeric::Matrix20& unstable, int C, int Rn, bool personalityRows);
 
-}  // namespace numeric
+}  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/construct_pairs.h"
 
-namespace numeric {
+namespace engine {
 
 bool countIndicators(int variables, int constructs, const ConstructVec& constructNumber,
                      ConstructVec& indicatorCount) {
@@ -53,4 +53,4 @@ int buildConstructPairs(int variables, int constructs, const ConstructVec& const
   return present;
 }
 
-}  // namespace numeric
+}  // namespace engine

@@ -5,10 +5,10 @@
 
 #include "numeric/table.h"
 
-namespace numeric {
+namespace engine {
 
-using ConstructVec = Vec<int, 20>;
-using ConstructPairs = Mat<int, 20, 20>;
+using ConstructVec = numeric::Vec<int, 20>;
+using ConstructPairs = numeric::Mat<int, 20, 20>;
 
 // Counts the indicators of constructs 1..constructs among variables 1..variables;
 // a variable whose construct number lies outside 1..constructs counts nowhere.
@@ -26,4 +26,4 @@ int buildConstructPairs(int variables, int constructs, const ConstructVec& const
                         const ConstructVec& indicatorCount, ConstructPairs& stable,
                         ConstructPairs& unstable);
 
-}  // namespace numeric
+}  // namespace engine

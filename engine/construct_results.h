@@ -13,7 +13,7 @@
 #include "numeric/table.h"
 #include "records/records.h"
 
-namespace numeric {
+namespace engine {
 
 // The file's three counters; they live for the whole run.
 struct ConstructResultCounters {
@@ -34,15 +34,15 @@ struct ConstructRecordLayout {
 
 // Writes the Rn x C matrix M, row by row, as matrix records of seven values under
 // CODE and FLAG; STARTSGROUP raises the matrix group counter first.
-void writeMatrixRecords(RecordWriter& file, ConstructResultCounters& counters,
-                        const ConstructRecordLayout& layout, const Matrix20& M, int C, int Rn,
+void writeMatrixRecords(records::RecordWriter& file, ConstructResultCounters& counters,
+                        const ConstructRecordLayout& layout, const numeric::Matrix20& M, int C, int Rn,
                         std::string_view code, char flag, bool startsGroup);
 
 // Writes the first COUNT values of VECTOR as means records under CODE and FLAG.
 // STARTSGROUP sets the record number to 0 first; a set that begins at record
 // number 0 raises the means group counter.
-void writeMeansRecords(RecordWriter& file, ConstructResultCounters& counters,
+void writeMeansRecords(records::RecordWriter& file, ConstructResultCounters& counters,
                        const ConstructRecordLayout& layout, const float* vector, int count,
                        std::string_view code, char flag, bool startsGroup);
 
-}  // namespace numeric
+}  // namespace engine

@@ -6,24 +6,24 @@
 
 #include "engine/report_tables.h"
 
-namespace numeric {
+namespace engine {
 
 namespace {
 
 // A fault on the standard error, after what the console holds so far.
-void report(RecordWriter& console, const char* program, const char* what, bool own) {
+void report(records::RecordWriter& console, const char* program, const char* what, bool own) {
   console.flush();
   if (own)
     std::fprintf(stderr, "%s\n", what);
   else
-    std::fprintf(stderr, "%s: %s\n", program, printable(what).c_str());
+    std::fprintf(stderr, "%s: %s\n", program, records::printable(what).c_str());
   std::fflush(stderr);
 }
 
 }  // namespace
 
-int runEngine(const char* program, RecordWriter& console,
-              std::initializer_list<RecordWriter*> outputs, const std::function<void()>& body) {
+int runEngine(const char* program, records::RecordWriter& console,
+              std::initializer_list<records::RecordWriter*> outputs, const std::function<void()>& body) {
   // A console whose reader has gone (`kestav | head -n 1`) must not end the run: its
   // writes then fail with EPIPE and are dropped, while the report and result files
   // keep their own checks.
@@ -33,17 +33,17 @@ int runEngine(const char* program, RecordWriter& console,
     body();
   } catch (const FatalStop&) {
     status = 1;
-  } catch (const RecordError& e) {
+  } catch (const records::RecordError& e) {
     report(console, program, e.what(), true);
     status = 2;
   } catch (const std::exception& e) {
     report(console, program, e.what(), false);
     status = 2;
   }
-  for (RecordWriter* unit : outputs) {
+  for (records::RecordWriter* unit : outputs) {
     try {
       if (unit->isOpen()) unit->close();
-    } catch (const RecordError& e) {
+    } catch (const records::RecordError& e) {
       report(console, program, e.what(), true);
       status = 2;
     }
@@ -52,4 +52,4 @@ int runEngine(const char* program, RecordWriter& console,
   return status;
 }
 
-}  // namespace numeric
+}  // namespace engine

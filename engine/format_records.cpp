@@ -6,37 +6,37 @@
 
 #include "engine/pointer_file.h"
 
-namespace numeric {
+namespace engine {
 
 namespace {
 
 // Compiles the joined text; a fault in it is put where the user wrote it.
-void checkFormatText(const RecordReader& in, const Text<320>& FMT, long first, long last,
+void checkFormatText(const records::RecordReader& in, const records::Text<320>& FMT, long first, long last,
                      const std::string& beyond80) {
   try {
-    compileFormat(FMT.view());
-  } catch (const RecordError& e) {
+    records::compileFormat(FMT.view());
+  } catch (const records::RecordError& e) {
     std::string records = first == last ? "record " + std::to_string(first)
                                         : "records " + std::to_string(first) + "-" +
                                               std::to_string(last);
     std::string note;
     if (!beyond80.empty())
       note = "; " + beyond80 + " beyond column 80, which is not part of the format";
-    throw RecordError(messageName(in.path()) + ", " + records + ": " + e.what() + note);
+    throw records::RecordError(messageName(in.path()) + ", " + records + ": " + e.what() + note);
   }
 }
 
 }  // namespace
 
-bool readFormatText(RecordReader& in, RecordWriter& out, Text<320>& FMT, int K) {
-  FMT = Text<320>{};
+bool readFormatText(records::RecordReader& in, records::RecordWriter& out, records::Text<320>& FMT, int K) {
+  FMT = records::Text<320>{};
   const int records = 1 + std::clamp(K, 0, 3);
   const long first = in.recordNumber() + 1;
   std::string beyond80;  // "record 7 has text", "records 7, 8 have text"
   int overlong = 0;
   for (int r = 1; r <= records; ++r) {
-    Text<80> record;
-    ItemList items;
+    records::Text<80> record;
+    records::ItemList items;
     items.add(record);
     if (!in.read("(A80)", std::as_const(items))) return false;
     std::string_view whole = in.lastRecord();
@@ -53,4 +53,4 @@ bool readFormatText(RecordReader& in, RecordWriter& out, Text<320>& FMT, int K) 
   return true;
 }
 
-}  // namespace numeric
+}  // namespace engine

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-namespace numeric {
+namespace engine {
 
 // One kind of values of one person, six to a record.
-void writeIndividualDifferencesRecords(RecordWriter& file, int group, int person,
+void writeIndividualDifferencesRecords(records::RecordWriter& file, int group, int person,
                                        int& recordNumber, const char* kind, const float* values,
                                        int count) {
   for (int first = 0; first < count; first += 6) {
@@ -17,4 +17,4 @@ void writeIndividualDifferencesRecords(RecordWriter& file, int group, int person
   }
 }
 
-}  // namespace numeric
+}  // namespace engine

@@ -5,12 +5,12 @@
 
 #include "records/records.h"
 
-namespace numeric {
+namespace engine {
 
 // Writes the COUNT values of one kind of one person, six to a record; each record
 // takes the person's next record number (RECORDNUMBER counts on over all kinds).
-void writeIndividualDifferencesRecords(RecordWriter& file, int group, int person,
+void writeIndividualDifferencesRecords(records::RecordWriter& file, int group, int person,
                                        int& recordNumber, const char* kind, const float* values,
                                        int count);
 
-}  // namespace numeric
+}  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace numeric {
+namespace engine {
 
-void checkLeftOverData(RecordReader& data, RecordWriter& out) {
+void checkLeftOverData(records::RecordReader& data, records::RecordWriter& out) {
   std::string line;
   if (data.isOpen() && data.readLine(line)) {
     out.write(
@@ -13,7 +13,7 @@ void checkLeftOverData(RecordReader& data, RecordWriter& out) {
   }
 }
 
-void checkLeftOverRecords(RecordReader& set, RecordWriter& out) {
+void checkLeftOverRecords(records::RecordReader& set, records::RecordWriter& out) {
   std::string line;
   if (set.isOpen() && set.readLine(line)) {
     out.write(
@@ -22,4 +22,4 @@ void checkLeftOverRecords(RecordReader& set, RecordWriter& out) {
   }
 }
 
-}  // namespace numeric
+}  // namespace engine

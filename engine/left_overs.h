@@ -3,11 +3,11 @@
 
 #include "records/records.h"
 
-namespace numeric {
+namespace engine {
 
 // One more line of the data file: "DATA STILL REMAIN AT THE END OF DATA FILE".
-void checkLeftOverData(RecordReader& data, RecordWriter& out);
+void checkLeftOverData(records::RecordReader& data, records::RecordWriter& out);
 // One more record of the set file: "RECORDS STILL REMAIN AT THE END OF THE INSTRUCTIONS FILE".
-void checkLeftOverRecords(RecordReader& set, RecordWriter& out);
+void checkLeftOverRecords(records::RecordReader& set, records::RecordWriter& out);
 
-}  // namespace numeric
+}  // namespace engine

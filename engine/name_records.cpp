@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-namespace numeric {
+namespace engine {
 
-bool readNames(RecordReader& in, Name* names, int count) {
+bool readNames(records::RecordReader& in, records::Name* names, int count) {
   if (count <= 0) {
     std::string skipped;
     return in.readLine(skipped);
   }
-  ItemList list;
-  list.add(std::span<Name>(names, std::size_t(count)));
+  records::ItemList list;
+  list.add(std::span<records::Name>(names, std::size_t(count)));
   return in.read("(8A10)", std::as_const(list));
 }
 
-}  // namespace numeric
+}  // namespace engine

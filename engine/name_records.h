@@ -4,10 +4,10 @@
 #include "records/records.h"
 #include "records/text.h"
 
-namespace numeric {
+namespace engine {
 
 // Reads `count` names with one "(8A10)" read statement, taking as many records as
 // they need; a count of 0 still takes one record. False at the end of the file.
-bool readNames(RecordReader& in, Name* names, int count);
+bool readNames(records::RecordReader& in, records::Name* names, int count);
 
-}  // namespace numeric
+}  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/report_tables.h"
 
-namespace numeric {
+namespace engine {
 
 // Opens the pointer file under its own name or, when that is missing, its
 // lower-case name.
@@ -31,16 +31,16 @@ PointerFile::Line PointerFile::next(std::string& name) {
   if (!in_.isOpen() || !in_.readLine(name)) return Line::End;
   ++line_;
   if (name.size() > kMaxPointerLine)
-    throw RecordError(messageName(path()) + ", line " + std::to_string(line_) +
-                      ": longer than " + std::to_string(kMaxPointerLine) +
-                      " characters, which no file name can be");
+    throw records::RecordError(messageName(path()) + ", line " + std::to_string(line_) +
+                               ": longer than " + std::to_string(kMaxPointerLine) +
+                               " characters, which no file name can be");
   std::size_t end = name.find_last_not_of(' ');
   name.erase(end == std::string::npos ? 0 : end + 1);
   return name.empty() ? Line::Empty : Line::Name;
 }
 
 // Reads a name the run cannot do without; every failure is fatal.
-std::string readFileName(PointerFile& file, const std::string& fileName, RecordWriter& console,
+std::string readFileName(PointerFile& file, const std::string& fileName, records::RecordWriter& console,
                          const PointerFileTexts& texts) {
   if (!file.isOpen()) {
     if (file.failure().empty())
@@ -66,10 +66,12 @@ std::string readFileName(PointerFile& file, const std::string& fileName, RecordW
 }
 
 std::string shownName(const std::string& name) {
-  std::string shown = printable(name);
+  std::string shown = records::printable(name);
   return shown.size() >= 80 ? shown : shown + std::string(80 - shown.size(), ' ');
 }
 
-std::string messageName(const std::string& name) { return shortened(name, kShownNameLength); }
+std::string messageName(const std::string& name) {
+  return records::shortened(name, records::kShownNameLength);
+}
 
-}  // namespace numeric
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "records/records.h"
 
-namespace numeric {
+namespace engine {
 
 // The longest line the pointer file may hold: no longer name can name a file.
 inline constexpr std::size_t kMaxPointerLine = 4096;
@@ -32,7 +32,7 @@ class PointerFile {
   Line next(std::string& name);
 
  private:
-  RecordReader in_;
+  records::RecordReader in_;
   std::string failure_;
   int line_ = 0;
 };
@@ -45,7 +45,7 @@ struct PointerFileTexts {
 // The next file name of the pointer file. A missing or unreadable file, its end,
 // or an empty line writes the engine's message and the fatal lines on the console
 // and stops the run (FatalStop).
-std::string readFileName(PointerFile& file, const std::string& fileName, RecordWriter& console,
+std::string readFileName(PointerFile& file, const std::string& fileName, records::RecordWriter& console,
                          const PointerFileTexts& texts);
 
 // A file name as the console lines show it: in an 80-column field, a longer one
@@ -55,4 +55,4 @@ std::string shownName(const std::string& name);
 // A file name as a message shows it: printable, and cut when very long.
 std::string messageName(const std::string& name);
 
-}  // namespace numeric
+}  // namespace engine

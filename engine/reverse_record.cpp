@@ -3,17 +3,17 @@
 #include <span>
 #include <utility>
 
-namespace numeric {
+namespace engine {
 
-bool readReverseRecord(RecordReader& in, int count, float& limitSum, std::int32_t* flags) {
-  ItemList list;
+bool readReverseRecord(records::RecordReader& in, int count, float& limitSum, std::int32_t* flags) {
+  records::ItemList list;
   list.add(limitSum);
   list.add(std::span<std::int32_t>(flags, std::size_t(count)));
   return in.read("(F5.0,74I1)", std::as_const(list));
 }
 
-void echoReverseRecord(RecordWriter& out, const Name* names, const std::int32_t* flags, int count,
-                       float limitSum) {
+void echoReverseRecord(records::RecordWriter& out, const records::Name* names, const std::int32_t* flags,
+                       int count, float limitSum) {
   bool any = false;
   for (int i = 0; i < count; ++i) any = any || flags[i] != 0;
   if (!any) {
@@ -26,4 +26,4 @@ void echoReverseRecord(RecordWriter& out, const Name* names, const std::int32_t*
     if (flags[i] == 1) out.write("(10X,A10)", names[i]);
 }
 
-}  // namespace numeric
+}  // namespace engine

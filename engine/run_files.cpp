@@ -8,7 +8,7 @@
 #include "engine/pointer_file.h"
 #include "engine/report_tables.h"
 
-namespace numeric {
+namespace engine {
 
 // Where a name leads: the file's device and inode when it exists, and its
 // absolute path with links of the existing part resolved in any case.
@@ -28,9 +28,9 @@ RunFiles::Known RunFiles::identify(const std::string& name, std::string_view wha
   return k;
 }
 
-void RunFiles::fatal(RecordWriter& unit) { FINI(unit); }
+void RunFiles::fatal(records::RecordWriter& unit) { FINI(unit); }
 
-void RunFiles::openInput(RecordReader& unit, const std::string& name, std::string_view what) {
+void RunFiles::openInput(records::RecordReader& unit, const std::string& name, std::string_view what) {
   if (!unit.open(name)) {
     if (unit.notFound()) stop("(/,6X,A,' NOT FOUND: ',A)", what, messageName(name));
     stop("(/,6X,A,' CANNOT BE READ: ',A,' (',A,')')", what, messageName(name),
@@ -53,7 +53,7 @@ const std::string* RunFiles::sameAs(const std::string& name) const {
   return nullptr;
 }
 
-void RunFiles::createOutput(RecordWriter& unit, const std::string& name, std::string_view what) {
+void RunFiles::createOutput(records::RecordWriter& unit, const std::string& name, std::string_view what) {
   if (const std::string* other = sameAs(name))
     stop("(/,6X,A,' IS THE SAME FILE AS THE ',A,': ',A)", what, *other, messageName(name));
   if (!unit.create(name))
@@ -62,4 +62,4 @@ void RunFiles::createOutput(RecordWriter& unit, const std::string& name, std::st
   known_.push_back(identify(name, what));
 }
 
-}  // namespace numeric
+}  // namespace engine

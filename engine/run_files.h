@@ -8,25 +8,25 @@
 
 #include "records/records.h"
 
-namespace numeric {
+namespace engine {
 
 class RunFiles {
  public:
-  explicit RunFiles(RecordWriter& console) : console_(console) {}
+  explicit RunFiles(records::RecordWriter& console) : console_(console) {}
 
   // Once the report is open, faults are written there as well as on the console.
-  void setReport(RecordWriter* report) { report_ = report; }
+  void setReport(records::RecordWriter* report) { report_ = report; }
 
   // Opens an existing input file. A missing one writes "<WHAT> NOT FOUND: name",
   // one that cannot be read (or is no regular file) "<WHAT> CANNOT BE READ: name
   // (reason)", and the run stops (FatalStop).
-  void openInput(RecordReader& unit, const std::string& name, std::string_view what);
+  void openInput(records::RecordReader& unit, const std::string& name, std::string_view what);
   // Counts a file opened elsewhere (the pointer file) among the inputs.
   void addInput(const std::string& name, std::string_view what);
   // Creates (or empties) an output file. One that is the same file as an input or
   // an earlier output, by its name or by another, is refused untouched: a message
   // naming both, and the run stops.
-  void createOutput(RecordWriter& unit, const std::string& name, std::string_view what);
+  void createOutput(records::RecordWriter& unit, const std::string& name, std::string_view what);
 
   // The earlier file of the run that `name` reaches, or nullptr.
   const std::string* sameAs(const std::string& name) const;
@@ -51,11 +51,11 @@ class RunFiles {
     }
     fatal(console_);
   }
-  [[noreturn]] static void fatal(RecordWriter& unit);
+  [[noreturn]] static void fatal(records::RecordWriter& unit);
 
-  RecordWriter& console_;
-  RecordWriter* report_ = nullptr;
+  records::RecordWriter& console_;
+  records::RecordWriter* report_ = nullptr;
   std::vector<Known> known_;
 };
 
-}  // namespace numeric
+}  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/self_regression.h"
 
-namespace numeric {
+namespace engine {
 
 namespace {
 
@@ -19,9 +19,9 @@ void selfWeights(float SA, float SP, float VA, float VP, float C, float& actor, 
   partner = (SP - C * SA / VA) / (VP - C * C / VA);
 }
 
-void selfResidual(const Matrix20& SS, const Matrix20& AA, const Matrix20& PP, const Matrix20& AP,
-                  const Vector20& WA, const Vector20& WP, const Vec<int, 20>& present, int V,
-                  Matrix20& R) {
+void selfResidual(const numeric::Matrix20& SS, const numeric::Matrix20& AA, const numeric::Matrix20& PP,
+                  const numeric::Matrix20& AP, const numeric::Vector20& WA, const numeric::Vector20& WP,
+                  const numeric::Vec<int, 20>& present, int V, numeric::Matrix20& R) {
   for (int i = 1; i <= V; ++i)
     for (int j = 1; j <= V; ++j) {
       if (present(i) != 1 || present(j) != 1) continue;
@@ -30,4 +30,4 @@ void selfResidual(const Matrix20& SS, const Matrix20& AA, const Matrix20& PP, co
     }
 }
 
-}  // namespace numeric
+}  // namespace engine

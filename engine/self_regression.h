@@ -5,7 +5,7 @@
 
 #include "numeric/table.h"
 
-namespace numeric {
+namespace engine {
 
 // The actor and partner weights of one self measure, from its covariances SA and
 // SP with the actor and the partner effect, the actor and partner variances VA and
@@ -17,8 +17,8 @@ void selfWeights(float SA, float SP, float VA, float VP, float C, float& actor, 
 // R = SS less what the weights WA and WP predict from the actor, partner and
 // actor-partner matrices AA, PP and AP, for each pair of the V variables whose
 // self data are present (1); the other cells of R are left as they are.
-void selfResidual(const Matrix20& SS, const Matrix20& AA, const Matrix20& PP, const Matrix20& AP,
-                  const Vector20& WA, const Vector20& WP, const Vec<int, 20>& present, int V,
-                  Matrix20& R);
+void selfResidual(const numeric::Matrix20& SS, const numeric::Matrix20& AA, const numeric::Matrix20& PP,
+                  const numeric::Matrix20& AP, const numeric::Vector20& WA, const numeric::Vector20& WP,
+                  const numeric::Vec<int, 20>& present, int V, numeric::Matrix20& R);
 
-}  // namespace numeric
+}  // namespace engine

@@ -17,13 +17,13 @@ bool keepsDiagonal(int kind) { return (kind >= 1 && kind <= 5) || (kind >= 9 && 
 // Stable and unstable construct matrices of a variable matrix.
 void REPEL(const Problem& problem, const numeric::Matrix20& M, numeric::Matrix20& stable,
            numeric::Matrix20& unstable, int C, int Rn, int kind) {
-  numeric::REPEL(numeric::constructSetup(problem), M, stable, unstable, C, Rn, personalityRows(kind));
+  engine::REPEL(engine::constructSetup(problem), M, stable, unstable, C, Rn, personalityRows(kind));
 }
 
 // A variable matrix and its construct matrices, given out; the construct diagonals kept.
 void DROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* columnVariances,
-           const float* rowVariances, const numeric::Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind) {
+           const float* rowVariances, const numeric::Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind) {
   const Problem& problem = reports.problem;
   ConstructDiagonals& kept = reports.constructs;
   const int CC = problem.ConstructCount;
@@ -70,9 +70,9 @@ void DROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* colu
   const float* stableColumns = &kept.stable(1, columnKind);
   const float* stableRows = rowKind == 0 ? kept.personalityVariances.data() : &kept.stable(1, rowKind);
 
-  const numeric::Name* constructNames = problem.ConstructNames.data();
+  const records::Name* constructNames = problem.ConstructNames.data();
   const bool rowsArePersonality = personalityRows(kind);
-  const numeric::Name* stableRowNames = rowsArePersonality ? rowNames : constructNames;
+  const records::Name* stableRowNames = rowsArePersonality ? rowNames : constructNames;
   const int stableRowCount = rowsArePersonality ? Rn : CC;
 
   const bool heading = kind == 7 || kind == 8 || CC > 1 || kind == 3 || kind >= 5;

@@ -19,7 +19,7 @@ void REPEL(const Problem& problem, const numeric::Matrix20& M, numeric::Matrix20
 // constructs, its stable and unstable construct matrices; keeps the construct
 // diagonals that later kinds and the construct partitioning read.
 void DROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* columnVariances,
-           const float* rowVariances, const numeric::Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind);
+           const float* rowVariances, const numeric::Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind);
 
 }  // namespace kestav

@@ -7,7 +7,7 @@ namespace kestav {
 namespace {
 
 // The round-robin records: the matrix records flagged, the means records not.
-constexpr numeric::ConstructRecordLayout kLayout{"(2I3,A2,A,1X,7F10.4)", true,
+constexpr engine::ConstructRecordLayout kLayout{"(2I3,A2,A,1X,7F10.4)", true,
                                                  "(2I3,A2,2X,7F10.4)", false};
 
 }  // namespace
@@ -20,18 +20,18 @@ std::string_view matrixKindCode(int kind) {
 }
 
 // A matrix, row by row, in matrix records of seven values.
-void writeMatrixRecords(numeric::RecordWriter& file, ConstructResultCounters& counters,
+void writeMatrixRecords(records::RecordWriter& file, ConstructResultCounters& counters,
                         const numeric::Matrix20& M, int C, int Rn, int kind, int unstable) {
-  numeric::writeMatrixRecords(file, counters, kLayout, M, C, Rn, matrixKindCode(kind),
-                              unstable == 1 ? '1' : ' ', kind == 1 && unstable == 0);
+  engine::writeMatrixRecords(file, counters, kLayout, M, C, Rn, matrixKindCode(kind),
+                             unstable == 1 ? '1' : ' ', kind == 1 && unstable == 0);
 }
 
 // A vector of means in means records of seven values.
-void XYZ(numeric::RecordWriter& file, ConstructResultCounters& counters, const float* vector,
+void XYZ(records::RecordWriter& file, ConstructResultCounters& counters, const float* vector,
          int count, int kind) {
   static constexpr std::string_view codes[] = {"DM", "SM", "IM"};
-  numeric::writeMeansRecords(file, counters, kLayout, vector, count, codes[kind - 1], ' ',
-                             kind == 1);
+  engine::writeMeansRecords(file, counters, kLayout, vector, count, codes[kind - 1], ' ',
+                            kind == 1);
 }
 
 // The same, to the run's construct results file.

@@ -20,7 +20,7 @@ struct Units;
 
 // The file's three counters, run-wide: the matrix group counter rises at each
 // stable AA matrix, the record number starts again at each DM set.
-using numeric::ConstructResultCounters;
+using engine::ConstructResultCounters;
 
 // The two-character code of matrix kind 1..13: AA, PP, AP, RR, R', II, IA, IP, SS,
 // SA, SP, SI, S'.
@@ -28,13 +28,13 @@ std::string_view matrixKindCode(int kind);
 
 // Writes the Rn x C matrix M of kind KIND, row by row, as matrix records of seven
 // values; UNSTABLE 1 flags an unstable construct matrix.
-void writeMatrixRecords(numeric::RecordWriter& file, ConstructResultCounters& counters,
+void writeMatrixRecords(records::RecordWriter& file, ConstructResultCounters& counters,
                         const numeric::Matrix20& M, int C, int Rn, int kind, int unstable);
 
 // Writes the first COUNT values of VECTOR as means records: KIND 1 DM (construct
 // means of the dyadic variables), 2 SM (of the self measures), 3 IM (personality
 // variable means).
-void XYZ(numeric::RecordWriter& file, ConstructResultCounters& counters, const float* vector,
+void XYZ(records::RecordWriter& file, ConstructResultCounters& counters, const float* vector,
          int count, int kind);
 // The same, to the run's construct results file.
 void XYZ(Units& units, const float* vector, int count, int kind);

@@ -22,16 +22,16 @@ struct ValueList {
 
 // Reads `count` values into places first..first+count-1 under `format`; a
 // premature end of the data file ends the run.
-void readValues(Units& units, const numeric::Text<320>& format, ValueList& values, int first,
+void readValues(Units& units, const records::Text<320>& format, ValueList& values, int first,
                 int count, int groupNumber) {
   for (int p = first; p < first + count; ++p) values(p) = 0.0f;
-  numeric::ItemList items;
+  records::ItemList items;
   items.add(std::span<float>(values.v + first, std::size_t(count)));
   if (!units.dataFile.read(format.view(), std::as_const(items))) {
     units.out.write(
         "(/,6X,'PREMATURE END OF DATA IN GROUP',I4,/,10X,'PROCESSING DISCONTINUED')",
         groupNumber);
-    numeric::FINI(units.out);
+    engine::FINI(units.out);
   }
 }
 
@@ -138,7 +138,7 @@ void readPersons(Problem& problem, Units& units, const GroupSetup& setup, GroupT
 // Sum over the variables of each construct of value / IndicatorCount, in
 // variable order.
 void constructMeans(const Problem& problem, const Vector20& means, Vector20& result) {
-  numeric::constructMeans(numeric::constructSetup(problem), means, result);
+  engine::constructMeans(engine::constructSetup(problem), means, result);
 }
 
 // Reads the current group's data and writes its heading, means and tables.
@@ -160,14 +160,14 @@ void BABY(Problem& problem, Units& units, const GroupSetup& setup, GroupTables& 
   if (everyGroup) {
     units.out.write("(/,/,/,5X,'RESULTS FOR GROUP',I4)", problem.GroupCounter);
     units.out.write("(/,/,6X,'MEANS FOR THE DYADIC VARIABLES')");
-    numeric::TED2(units.out, group.GrandMeans.data(), problem.DyadicNames.data(), V);
+    engine::TED2(units.out, group.GrandMeans.data(), problem.DyadicNames.data(), V);
   }
   if (problem.ConstructCount >= 1 && out == 4)
     XYZ(units, group.ConstructMeans.data(), problem.ConstructCount, 1);
   if (problem.ConstructCount >= 1 && everyGroup) {
     units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
-    numeric::TED2(units.out, group.ConstructMeans.data(), problem.ConstructNames.data(),
-                  problem.ConstructCount);
+    engine::TED2(units.out, group.ConstructMeans.data(), problem.ConstructNames.data(),
+                 problem.ConstructCount);
   }
   if (problem.ActorPartnerOption == 1 || problem.ActorPartnerOption == 3) {
     units.out.write("(/,/,10X,'MARGINAL MEANS')");

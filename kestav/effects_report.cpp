@@ -16,7 +16,7 @@ void reportEffects(const Problem& problem, Units& units, const GroupSetup& setup
     printInteractionEffects(problem, units.out, setup, group, pooled.SelfDataPresent);
 }
 
-void printEffectEstimates(const Problem& problem, numeric::RecordWriter& out,
+void printEffectEstimates(const Problem& problem, records::RecordWriter& out,
                           const GroupSetup& setup, const GroupTables& group) {
   const int V = problem.DyadicVariableCount;
   out.write("(/,/,10X,'EFFECT ESTIMATES')");
@@ -37,7 +37,7 @@ void printEffectEstimates(const Problem& problem, numeric::RecordWriter& out,
   OUTS(out, V, setup.n, problem.GroupCounter, *actor, *partner, problem.DyadicNames.data());
 }
 
-void writeIndividualDifferences(const Problem& problem, numeric::RecordWriter& file,
+void writeIndividualDifferences(const Problem& problem, records::RecordWriter& file,
                                 const GroupSetup& setup, const GroupTables& group) {
   const int V = problem.DyadicVariableCount;
   const int Q = problem.PersonalityVariableCount;
@@ -62,7 +62,7 @@ void writeIndividualDifferences(const Problem& problem, numeric::RecordWriter& f
                            : group.PersonalityScores(i, p) - group.PersonalityMeans(p);
 
     int recordNumber = 0;
-    using numeric::writeIndividualDifferencesRecords;
+    using engine::writeIndividualDifferencesRecords;
     writeIndividualDifferencesRecords(file, g, i, recordNumber, "A", A, V);
     writeIndividualDifferencesRecords(file, g, i, recordNumber, "P", P, V);
     if (problem.SelfMeasureOption != 0)
@@ -71,7 +71,7 @@ void writeIndividualDifferences(const Problem& problem, numeric::RecordWriter& f
   }
 }
 
-void printInteractionEffects(const Problem& problem, numeric::RecordWriter& out,
+void printInteractionEffects(const Problem& problem, records::RecordWriter& out,
                              const GroupSetup& setup, const GroupTables& group,
                              const numeric::Vec<int, kMaxVariables>& SelfDataPresent) {
   const int V = problem.DyadicVariableCount;

@@ -16,16 +16,16 @@ void reportEffects(const Problem& problem, Units& units, const GroupSetup& setup
 
 // "EFFECT ESTIMATES" and the person table of the effects; with ActorPartnerOption 4
 // each printed effect has its variable's group mean added.
-void printEffectEstimates(const Problem& problem, numeric::RecordWriter& out,
+void printEffectEstimates(const Problem& problem, records::RecordWriter& out,
                           const GroupSetup& setup, const GroupTables& group);
 
 // The group's records of the individual differences file: per person its actor,
 // partner, self and personality values, six to a record.
-void writeIndividualDifferences(const Problem& problem, numeric::RecordWriter& file,
+void writeIndividualDifferences(const Problem& problem, records::RecordWriter& file,
                                 const GroupSetup& setup, const GroupTables& group);
 
 // "INTERACTION EFFECT ESTIMATES" and the cell table of the relationship effects.
-void printInteractionEffects(const Problem& problem, numeric::RecordWriter& out,
+void printInteractionEffects(const Problem& problem, records::RecordWriter& out,
                              const GroupSetup& setup, const GroupTables& group,
                              const numeric::Vec<int, kMaxVariables>& SelfDataPresent);
 

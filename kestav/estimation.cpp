@@ -57,7 +57,7 @@ void selfMeasures(Problem& problem, Units& units, const GroupSetup& setup, Group
   const bool everyGroup = problem.OutputOption == 1 || problem.OutputOption == 3;
   if (everyGroup) {
     units.out.write("(/,/,6X,'MEANS FOR THE SELF MEASURES')");
-    numeric::TED2(units.out, S.data(), problem.DyadicNames.data(), V);
+    engine::TED2(units.out, S.data(), problem.DyadicNames.data(), V);
   }
   if (problem.ConstructCount >= 1) {
     constructMeans(problem, S, group.ConstructSelfMeans);
@@ -65,8 +65,8 @@ void selfMeasures(Problem& problem, Units& units, const GroupSetup& setup, Group
       XYZ(units, group.ConstructSelfMeans.data(), problem.ConstructCount, 2);
     } else if (everyGroup) {
       units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
-      numeric::TED2(units.out, group.ConstructSelfMeans.data(), problem.ConstructNames.data(),
-                    problem.ConstructCount);
+      engine::TED2(units.out, group.ConstructSelfMeans.data(), problem.ConstructNames.data(),
+                   problem.ConstructCount);
     }
   }
 
@@ -94,7 +94,7 @@ void personalityMeans(const Problem& problem, Units& units, const GroupSetup& se
   }
   if (problem.OutputOption == 1 || problem.OutputOption == 3) {
     units.out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES')");
-    numeric::TED2(units.out, M.data(), problem.PersonalityNames.data(), Q);
+    engine::TED2(units.out, M.data(), problem.PersonalityNames.data(), Q);
   }
   if (problem.OutputOption == 4) XYZ(units, M.data(), Q, 3);
 }

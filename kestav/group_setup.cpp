@@ -21,13 +21,13 @@ void INIT(const Problem& problem, PooledTables& pooled) {
 }
 
 // Reads 1 + min(K, 3) format records into FMT and echoes them.
-void FFF(Units& units, numeric::Text<320>& FMT, int K, bool personality) {
-  if (numeric::readFormatText(units.setFile, units.out, FMT, K)) return;
+void FFF(Units& units, records::Text<320>& FMT, int K, bool personality) {
+  if (engine::readFormatText(units.setFile, units.out, FMT, K)) return;
   if (personality)
     units.out.write("(/,6X,'PREMATURE END OF DATA,',' EXPECTING PERSONALITY FORMAT RECORD')");
   else
     units.out.write("(/,6X,'PREMATURE END OF DATA,',' EXPECTING FORMAT RECORD')");
-  numeric::FINI(units.out);
+  engine::FINI(units.out);
 }
 
 // The round-robin coefficient matrix: rows the mean products m1..m6, columns the
@@ -68,7 +68,7 @@ bool invertCoefficientMatrix(float FN, int RECIP, Inverse6& CINV) {
 void CPMA(float FN, Inverse6& CINV, int RECIP, Units& units) {
   if (!invertCoefficientMatrix(FN, RECIP, CINV)) {
     units.out.write("('   SERIOUS PROBLEMS IN MATRIX INVERSION,',/,'   PROCESSING ENDED')");
-    numeric::FINI(units.out);
+    engine::FINI(units.out);
   }
 }
 
@@ -77,12 +77,12 @@ namespace {
 // Reads the drop subjects record into the problem's keep flags.
 void readDropRecord(Problem& problem, Units& units) {
   std::int32_t flags[79] = {};
-  numeric::ItemList items;
+  records::ItemList items;
   items.add(std::span<std::int32_t>(flags, 79));
   if (!units.setFile.read("(79I1)", std::as_const(items))) {
     units.out.write(
         "(/,6X,'PREMATURE END OF DATA IN GROUP,',' EXPECTING DROP SUBJECTS RECORD')");
-    numeric::FINI(units.out);
+    engine::FINI(units.out);
   }
   for (int i = 1; i <= kMaxPersons; ++i) problem.Keep(i) = flags[i - 1];
 }
@@ -191,7 +191,7 @@ void PAPA(Problem& problem, Units& units, GroupSetup& setup, GroupTables& group,
     setup.n = size - dropped;
     int err = 0;
     JKK(units.out, setup.n, problem.ReciprocityOption, problem.JackknifeOption, err);
-    if (err != 0) numeric::FINI(units.out);
+    if (err != 0) engine::FINI(units.out);
     problem.GroupSizes(g) = setup.n;
   }
   problem.GroupSize = setup.n;

@@ -23,7 +23,7 @@ void groupConstants(const Problem& problem, Units& units, GroupSetup& setup,
 
 // Reads 1 + min(K, 3) format records into FMT and echoes them; `personality` names
 // the personality format in the premature-end message.
-void FFF(Units& units, numeric::Text<320>& FMT, int K, bool personality);
+void FFF(Units& units, records::Text<320>& FMT, int K, bool personality);
 
 // The 6 x 6 round-robin coefficient matrix for the group size FN (with c6 left
 // out of rows 1-5 when RECIP is 1).

@@ -53,8 +53,8 @@ struct KindDiagonals {
 // The current group's set-up: read and computed by the group set-up, kept over
 // groups until a later group replaces them.
 struct GroupSetup {
-  numeric::Text<320> FormatText;             // joined format records
-  numeric::Text<320> PersonalityFormatText;  // joined personality format records
+  records::Text<320> FormatText;             // joined format records
+  records::Text<320> PersonalityFormatText;  // joined personality format records
 
   int n = 0;              // kept persons (also Problem::GroupSize from set-up on)
   int fullGroupSize = 0;  // persons of the group on the data file
@@ -124,8 +124,8 @@ struct PooledTables {
 
   // Report state shared by the group and summary passes.
   Vector20 PartitionTotal;         // 1.0 per dyadic variable
-  numeric::Text<60> FirstMarks;    // significance marks, blank in the group pass
-  numeric::Text<60> SecondMarks;
+  records::Text<60> FirstMarks;    // significance marks, blank in the group pass
+  records::Text<60> SecondMarks;
 };
 
 }  // namespace kestav

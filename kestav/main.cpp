@@ -5,7 +5,7 @@
 
 int main() {
   kestav::Units units;
-  return numeric::runEngine("kestav", units.console,
-                            {&units.out, &units.constructResults, &units.individualDifferences},
-                            [&] { kestav::MAIN(units); });
+  return engine::runEngine("kestav", units.console,
+                           {&units.out, &units.constructResults, &units.individualDifferences},
+                           [&] { kestav::MAIN(units); });
 }

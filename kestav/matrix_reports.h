@@ -30,7 +30,7 @@ struct MatrixReports {
 
   const Problem& problem;
   Units& units;  // the report, the construct results file and its counters
-  numeric::RecordWriter& out;
+  records::RecordWriter& out;
   ConstructDiagonals constructs;
 };
 
@@ -38,7 +38,7 @@ struct MatrixReports {
 // matrix with technical output, correlation matrix, t table T when DF is not 0), or
 // with OutputOption 4 to the construct results file, flagged when UNSTABLE is 1.
 void PROCO(MatrixReports& reports, const numeric::Matrix20& M, const float* columnVariances,
-           const float* rowVariances, const numeric::Matrix20& T, const numeric::Name* columnNames,
-           const numeric::Name* rowNames, int C, int Rn, int DF, int kind, int unstable);
+           const float* rowVariances, const numeric::Matrix20& T, const records::Name* columnNames,
+           const records::Name* rowNames, int C, int Rn, int DF, int kind, int unstable);
 
 }  // namespace kestav

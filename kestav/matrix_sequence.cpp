@@ -50,7 +50,7 @@ void selfRegression(MatrixReports& reports, PassInput& pass) {
 // The twelve kinds in order, each under its heading when due.
 void matrixKinds(MatrixReports& reports, PassInput& pass) {
   const Problem& problem = reports.problem;
-  numeric::RecordWriter& out = reports.out;
+  records::RecordWriter& out = reports.out;
   KindMatrices& m = pass.matrices;
   const KindDiagonals& d = pass.diagonals;
   const int T = problem.TechnicalOption;
@@ -59,8 +59,8 @@ void matrixKinds(MatrixReports& reports, PassInput& pass) {
   const bool multivariate = T < 8;
   // With technical output off, a single variable's own variance has no heading.
   const bool singleDyadic = T == 0 && V == 1;
-  const numeric::Name* dyadic = problem.DyadicNames.data();
-  const numeric::Name* personality = problem.PersonalityNames.data();
+  const records::Name* dyadic = problem.DyadicNames.data();
+  const records::Name* personality = problem.PersonalityNames.data();
   const auto covarianceT = [&](int kind) -> const Matrix20& {
     return pass.covarianceT ? pass.covarianceT->kind(kind) : noTests();
   };
@@ -181,7 +181,7 @@ void summaryMatrixReports(MatrixReports& reports, PooledTables& pooled, int dyad
 void constructPartitioning(MatrixReports& reports, SignificanceMarks& FirstMarks,
                            SignificanceMarks& SecondMarks) {
   const Problem& problem = reports.problem;
-  numeric::RecordWriter& out = reports.out;
+  records::RecordWriter& out = reports.out;
   ConstructDiagonals& c = reports.constructs;
   const int CC = problem.ConstructCount;
 
@@ -198,7 +198,7 @@ void constructPartitioning(MatrixReports& reports, SignificanceMarks& FirstMarks
     out.write("(5X,A10,3X,2F8.3)", problem.ConstructNames(k), c.StableShare(k), c.UnstableShare(k));
   }
 
-  const numeric::Name* names = problem.ConstructNames.data();
+  const records::Name* names = problem.ConstructNames.data();
   out.write("(/,12X,'STABLE CONSTRUCT VARIANCE')");
   FirstMarks = SignificanceMarks();
   SecondMarks = SignificanceMarks();

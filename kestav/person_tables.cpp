@@ -7,13 +7,13 @@ namespace kestav {
 
 // Prints, for each person 1..N, the ACTOR and PARTNER values of variables 1..V,
 // five variables to a block.
-void OUTS(numeric::RecordWriter& out, int V, int N, int group, const PersonTable& ACTOR,
-          const PersonTable& PARTNER, const numeric::Name* NAMES) {
+void OUTS(records::RecordWriter& out, int V, int N, int group, const PersonTable& ACTOR,
+          const PersonTable& PARTNER, const records::Name* NAMES) {
   out.write("(1X,'GROUP',20X,'ACTOR FOLLOWED BY PARTNER')");
   for (int block = 1, first = 1; first <= V; ++block, first += 5) {
     const int last = std::min(first + 4, V);
     out.write("(4X,'PERSON',/,7X,'RECORD',6X,5(2X,A10,10X))",
-              std::span<const numeric::Name>(NAMES + (first - 1), std::size_t(last - first + 1)));
+              std::span<const records::Name>(NAMES + (first - 1), std::size_t(last - first + 1)));
     for (int i = 1; i <= N; ++i) {
       float values[10];
       int count = 0;
@@ -28,8 +28,8 @@ void OUTS(numeric::RecordWriter& out, int V, int N, int group, const PersonTable
 }
 
 // Prints, for each variable 1..V, the N x N table of actors (rows) by partners.
-void OUTER(numeric::RecordWriter& out, int V, int N, int group, const DyadTable& CELLS,
-           const numeric::Name* NAMES) {
+void OUTER(records::RecordWriter& out, int V, int N, int group, const DyadTable& CELLS,
+           const records::Name* NAMES) {
   std::int32_t partners[kMaxPersons];
   for (int j = 1; j <= N; ++j) partners[j - 1] = j;
   for (int v = 1; v <= V; ++v) {

@@ -13,11 +13,11 @@ using DyadTable = numeric::Cube<float, kMaxPersons, kMaxPersons, kMaxVariables>;
 
 // Prints, for each person 1..N, the ACTOR and PARTNER values of variables 1..V,
 // five variables to a block.
-void OUTS(numeric::RecordWriter& out, int V, int N, int group, const PersonTable& ACTOR,
-          const PersonTable& PARTNER, const numeric::Name* NAMES);
+void OUTS(records::RecordWriter& out, int V, int N, int group, const PersonTable& ACTOR,
+          const PersonTable& PARTNER, const records::Name* NAMES);
 
 // Prints, for each variable 1..V, the N x N table of actors (rows) by partners.
-void OUTER(numeric::RecordWriter& out, int V, int N, int group, const DyadTable& CELLS,
-           const numeric::Name* NAMES);
+void OUTER(records::RecordWriter& out, int V, int N, int group, const DyadTable& CELLS,
+           const records::Name* NAMES);
 
 }  // namespace kestav

@@ -20,7 +20,7 @@ void checkDropped(const Problem& problem, Units& units, const PooledTables& pool
       "(8X,'TOTAL NUMBER OF DELETED SUBJECTS (',I3,')',/,8X,'DOES NOT EQUAL THE NUMBER ON "
       "THE PROBLEM RECORD (',I3,')')",
       std::int32_t(pooled.totalDropped), std::int32_t(problem.DroppedSubjectCount));
-  numeric::FINI(units.out);
+  engine::FINI(units.out);
 }
 
 // Every tested cell of the five dyadic kinds: (k, l) with l <= k of each kind, and

@@ -10,7 +10,7 @@
 
 namespace kestav {
 
-using numeric::Name;
+using records::Name;
 
 constexpr int kMaxPersons = 25;
 constexpr int kMaxVariables = 20;
@@ -18,7 +18,7 @@ constexpr int kMaxConstructs = 20;
 constexpr int kMaxGroups = 999;
 
 struct Problem {
-  numeric::Text<80> Title;
+  records::Text<80> Title;
 
   // Problem record, "(2I2,I3,4I1,I2,4I1,I2,5I1,I3)".
   int GroupSize = 0;

@@ -15,16 +15,16 @@ const char* yesNo(bool yes) { return yes ? " YES" : "  NO"; }
 
 // Reads the next result file's name from the pointer file, names it on the
 // console and creates the file.
-void openResultFile(Units& units, numeric::RecordWriter& unit, const char* consoleFormat,
+void openResultFile(Units& units, records::RecordWriter& unit, const char* consoleFormat,
                     const char* what) {
   std::string name = readPointerLine(units);
-  units.console.write(consoleFormat, numeric::shownName(name));
+  units.console.write(consoleFormat, engine::shownName(name));
   units.files.createOutput(unit, name, what);
 }
 
 // Echoes the fields as read, opening the result files at their places.
 void echoProblem(const Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   if (p.GroupSize <= 0)
     out.write("(12X,'GROUP SIZES UNEQUAL')");
   else
@@ -58,7 +58,7 @@ void echoProblem(const Problem& p, Units& units) {
       out.write(
           "(/,6X,'NUMBER OF CONSTRUCTS MUST BE AT LEAST ONE TO OUTPUT',' CONSTRUCT COVARIANCE "
           "MATRICES')");
-      numeric::FINI(out);
+      engine::FINI(out);
     }
   } else {
     out.write("(12X,'OUTPUT',/,15X,'MULTIVARIATE:',A4,/,15X,'SUMMARY ONLY:',A4)",
@@ -100,10 +100,10 @@ void normaliseSwitches(Problem& p) {
 }
 
 // The corrections and checks, in their order; a fatal one stops the run.
-void checkProblem(Problem& p, numeric::RecordWriter& out) {
+void checkProblem(Problem& p, records::RecordWriter& out) {
   auto fatal = [&out](const char* format) {
     out.write(format);
-    numeric::FINI(out);
+    engine::FINI(out);
   };
   if (p.GroupCount == 1) {
     if (p.OutputOption == 1) p.OutputOption = 0;
@@ -113,7 +113,7 @@ void checkProblem(Problem& p, numeric::RecordWriter& out) {
   if (p.GroupSize != 0) {
     int err = 0;
     JKK(out, p.GroupSize, p.ReciprocityOption, p.JackknifeOption, err);
-    if (err == 1) numeric::FINI(out);
+    if (err == 1) engine::FINI(out);
   }
   if (p.DyadicVariableCount < 1 || p.DyadicVariableCount > kMaxVariables)
     fatal("(/,6X,'NUMBER OF DYADIC VARIABLES MUST BE BETWEEN 1 AND 20')");
@@ -153,7 +153,7 @@ void checkProblem(Problem& p, numeric::RecordWriter& out) {
 
 }  // namespace
 
-void JKK(numeric::RecordWriter& out, int N, int RECIP, int JACK, int& ERR) {
+void JKK(records::RecordWriter& out, int N, int RECIP, int JACK, int& ERR) {
   ERR = 1;
   if (N > kMaxPersons)
     out.write("(/,6X,'GROUP SIZE CANNOT EXCEED 25')");
@@ -170,7 +170,7 @@ void JKK(numeric::RecordWriter& out, int N, int RECIP, int JACK, int& ERR) {
 }
 
 void readProblemRecord(Problem& p, Units& units) {
-  numeric::ItemList fields;
+  records::ItemList fields;
   for (int* f : {&p.GroupSize, &p.DyadicVariableCount, &p.GroupCount, &p.JackknifeOption,
                  &p.InputPattern, &p.OutputOption, &p.PersonalitySignal,
                  &p.PersonalityVariableCount, &p.SelfMeasureOption, &p.TechnicalOption,
@@ -180,7 +180,7 @@ void readProblemRecord(Problem& p, Units& units) {
     fields.add(*f);
   if (!units.setFile.read("(2I2,I3,4I1,I2,4I1,I2,5I1,I3)", std::as_const(fields))) {
     units.out.write("(/,6X,'PREMATURE END OF DATA, EXPECTING PROBLEM RECORD')");
-    numeric::FINI(units.out);
+    engine::FINI(units.out);
   }
   units.out.write("(/,7X,A80,/)", p.Title);
   echoProblem(p, units);

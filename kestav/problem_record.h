@@ -15,6 +15,6 @@ void readProblemRecord(Problem& problem, Units& units);
 
 // Checks group size N against ReciprocityOption RECIP and JackknifeOption JACK;
 // ERR is 1 after a message was written, else 0.
-void JKK(numeric::RecordWriter& out, int N, int RECIP, int JACK, int& ERR);
+void JKK(records::RecordWriter& out, int N, int RECIP, int JACK, int& ERR);
 
 }  // namespace kestav

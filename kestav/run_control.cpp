@@ -28,8 +28,8 @@ void countPersons(Problem& p) {
 }  // namespace
 
 std::string readPointerLine(Units& units) {
-  static const numeric::PointerFileTexts texts{"(/,10X,'   SETUP FILE MUST HAVE MORE LINES')"};
-  return numeric::readFileName(units.pointerFile, "QJ.IST", units.console, texts);
+  static const engine::PointerFileTexts texts{"(/,10X,'   SETUP FILE MUST HAVE MORE LINES')"};
+  return engine::readFileName(units.pointerFile, "QJ.IST", units.console, texts);
 }
 
 // Opens the files, reads and checks the problem, runs the groups, ends the run.
@@ -39,15 +39,15 @@ void MAIN(Units& units) {
     units.files.addInput(units.pointerFile.path(), "INSTRUCTION POINTER FILE");
 
   std::string name = readPointerLine(units);
-  units.console.write("(/,10X,'INSTRUCTIONS TO KESTAV: ',A)", numeric::shownName(name));
+  units.console.write("(/,10X,'INSTRUCTIONS TO KESTAV: ',A)", engine::shownName(name));
   units.files.openInput(units.setFile, name, "SET FILE");
 
   name = readPointerLine(units);
-  units.console.write("(/,10X,'DATA FILE: ',A)", numeric::shownName(name));
+  units.console.write("(/,10X,'DATA FILE: ',A)", engine::shownName(name));
   units.files.openInput(units.dataFile, name, "DATA FILE");
 
   name = readPointerLine(units);
-  units.console.write("(/,10X,'OUTPUT FILE: ',A)", numeric::shownName(name));
+  units.console.write("(/,10X,'OUTPUT FILE: ',A)", engine::shownName(name));
   units.files.createOutput(units.out, name, "OUTPUT FILE");
   units.files.setReport(&units.out);
 
@@ -61,7 +61,7 @@ void MAIN(Units& units) {
     countPersons(problem);
     if (problem.TotalPersons < 3.0f * float(problem.GroupCount)) {
       units.out.write("(/,6X,'NUMBER OF DROPPED SUBJECTS TOO LARGE FOR THE GROUPS')");
-      numeric::FINI(units.out);
+      engine::FINI(units.out);
     }
 
     MAMA(problem, units);
@@ -72,8 +72,8 @@ void MAIN(Units& units) {
     else if (problem.GroupCounter == 1)
       units.out.write("(/,21X,'END OF PROCESSING FOR ONE GROUP')");
   }
-  numeric::checkLeftOverData(units.dataFile, units.out);
-  numeric::checkLeftOverRecords(units.setFile, units.out);
+  engine::checkLeftOverData(units.dataFile, units.out);
+  engine::checkLeftOverRecords(units.setFile, units.out);
 }
 
 }  // namespace kestav

@@ -7,7 +7,7 @@
 namespace kestav {
 
 // Runs one analysis in the working directory. A fault found in the input ends it
-// with numeric::FatalStop after its message and the fatal lines.
+// with engine::FatalStop after its message and the fatal lines.
 void MAIN(Units& units);
 
 // The next file name of QJ.IST; fatal when the file has none to give.

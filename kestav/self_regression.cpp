@@ -8,12 +8,12 @@ namespace kestav {
 // Regression weights of the self measures on the actor and partner effects, and
 // the residual self matrix.
 void SELFY(MatrixReports& reports, const numeric::Matrix20& SA, const numeric::Matrix20& SP,
-           const numeric::Matrix20& SS, int V, const numeric::Name* NAMES, const float* AV,
+           const numeric::Matrix20& SS, int V, const records::Name* NAMES, const float* AV,
            const float* PV, const float* APV, const numeric::Matrix20& AA,
            const numeric::Matrix20& PP, const numeric::Matrix20& AP,
            const numeric::Vec<int, kMaxVariables>& SelfDataPresent) {
   const Problem& problem = reports.problem;
-  numeric::RecordWriter& out = reports.out;
+  records::RecordWriter& out = reports.out;
   const bool printed = problem.OutputOption != 4;
   if (printed)
     out.write(
@@ -23,12 +23,12 @@ void SELFY(MatrixReports& reports, const numeric::Matrix20& SA, const numeric::M
   numeric::Vector20 wa, wp;
   for (int v = 1; v <= V; ++v) {
     if (SelfDataPresent(v) != 1) continue;
-    numeric::selfWeights(SA(v, v), SP(v, v), AV[v - 1], PV[v - 1], APV[v - 1], wa(v), wp(v));
+    engine::selfWeights(SA(v, v), SP(v, v), AV[v - 1], PV[v - 1], APV[v - 1], wa(v), wp(v));
     if (printed) out.write("(5X,A10,2F12.4)", NAMES[v - 1], wa(v), wp(v));
   }
 
   numeric::Matrix20 residual;
-  numeric::selfResidual(SS, AA, PP, AP, wa, wp, SelfDataPresent, V, residual);
+  engine::selfResidual(SS, AA, PP, AP, wa, wp, SelfDataPresent, V, residual);
 
   if (problem.TechnicalOption < 8 && printed)
     out.write(

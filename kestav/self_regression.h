@@ -13,7 +13,7 @@ namespace kestav {
 // by actor (partner) columns; SS, AA, PP with both triangles filled; AP in full;
 // AV, PV, APV: the actor variances, partner variances, actor-partner covariances.
 void SELFY(MatrixReports& reports, const numeric::Matrix20& SA, const numeric::Matrix20& SP,
-           const numeric::Matrix20& SS, int V, const numeric::Name* NAMES, const float* AV,
+           const numeric::Matrix20& SS, int V, const records::Name* NAMES, const float* AV,
            const float* PV, const float* APV, const numeric::Matrix20& AA,
            const numeric::Matrix20& PP, const numeric::Matrix20& AP,
            const numeric::Vec<int, kMaxVariables>& SelfDataPresent);

@@ -14,14 +14,14 @@ namespace kestav {
 
 namespace {
 
-[[noreturn]] void prematureEnd(numeric::RecordWriter& out, const char* format) {
+[[noreturn]] void prematureEnd(records::RecordWriter& out, const char* format) {
   out.write(format);
-  numeric::FINI(out);
+  engine::FINI(out);
 }
 
 // The group size records, when the groups differ in size; each size is checked.
 void readGroupSizes(Problem& p, Units& units) {
-  numeric::ItemList sizes;
+  records::ItemList sizes;
   sizes.add(std::span<std::int32_t>(p.GroupSizes.data(), std::size_t(p.GroupCount)));
   if (!units.setFile.read("(26(I2,1X),I2)", std::as_const(sizes)))
     prematureEnd(units.out, "(/,6X,'PREMATURE END OF DATA, EXPECTING GROUP SIZE RECORD')");
@@ -30,21 +30,21 @@ void readGroupSizes(Problem& p, Units& units) {
     units.out.write("(8X,I2,8X,I2)", std::int32_t(g), p.GroupSizes(g));
     int err = 0;
     JKK(units.out, p.GroupSizes(g), p.ReciprocityOption, p.JackknifeOption, err);
-    if (err == 1) numeric::FINI(units.out);
+    if (err == 1) engine::FINI(units.out);
   }
 }
 
 // A one-record read of `count` two-column integers, "(20I2)".
-bool readPerVariable(numeric::RecordReader& in, numeric::Vec<int, kMaxVariables>& values,
+bool readPerVariable(records::RecordReader& in, numeric::Vec<int, kMaxVariables>& values,
                      int count) {
-  numeric::ItemList list;
+  records::ItemList list;
   list.add(std::span<std::int32_t>(values.data(), std::size_t(count)));
   return in.read("(20I2)", std::as_const(list));
 }
 
 // The construct designation, correlated indicator and construct names records.
 void readConstructs(Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   out.write("(/,/,10X,'****CONSTRUCT SPECIFICATIONS****',/)");
   if (!readPerVariable(units.setFile, p.ConstructNumber, p.DyadicVariableCount))
     prematureEnd(out,
@@ -54,7 +54,7 @@ void readConstructs(Problem& p, Units& units) {
     prematureEnd(out,
                  "(/,6X,'PREMATURE END OF DATA IN GROUP,',' EXPECTING CORRELATED INDICATOR "
                  "RECORD')");
-  if (!numeric::readNames(units.setFile, p.ConstructNames.data(), p.ConstructCount))
+  if (!engine::readNames(units.setFile, p.ConstructNames.data(), p.ConstructCount))
     prematureEnd(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING CONSTRUCT NAMES RECORD')");
   if (p.ConstructCount > p.DyadicVariableCount)
     prematureEnd(out,
@@ -64,7 +64,7 @@ void readConstructs(Problem& p, Units& units) {
 
 }  // namespace
 
-bool buildConstructTables(Problem& p, numeric::RecordWriter& out) {
+bool buildConstructTables(Problem& p, records::RecordWriter& out) {
   const int nv = p.DyadicVariableCount;
   const int nc = p.ConstructCount;
   auto valid = [&](int i) { return p.ConstructNumber(i) >= 1 && p.ConstructNumber(i) <= nc; };
@@ -76,10 +76,10 @@ bool buildConstructTables(Problem& p, numeric::RecordWriter& out) {
       out.write("(/,8X,'THERE IS NO CONSTRUCT ',I3,' FOR ',A10)", p.ConstructNumber(i),
                 p.DyadicNames(i));
     }
-  numeric::countIndicators(nv, nc, p.ConstructNumber, p.IndicatorCount);
+  engine::countIndicators(nv, nc, p.ConstructNumber, p.IndicatorCount);
   p.CorrelatedErrorsPresent =
-      numeric::buildConstructPairs(nv, nc, p.ConstructNumber, p.CorrelatedIndicatorNumber,
-                                   p.IndicatorCount, p.StablePairCount, p.UnstablePairCount);
+      engine::buildConstructPairs(nv, nc, p.ConstructNumber, p.CorrelatedIndicatorNumber,
+                                  p.IndicatorCount, p.StablePairCount, p.UnstablePairCount);
 
   for (int k = 1; k <= nc; ++k) {
     out.write("(/,5X,'NUMBER OF INDICATORS OF CONSTRUCT ',A10,' IS ',I2)", p.ConstructNames(k),
@@ -126,22 +126,22 @@ bool buildConstructTables(Problem& p, numeric::RecordWriter& out) {
 }
 
 void readSetupRecords(Problem& p, Units& units) {
-  numeric::RecordWriter& out = units.out;
+  records::RecordWriter& out = units.out;
   if (p.GroupSize <= 0) readGroupSizes(p, units);
 
-  if (!numeric::readNames(units.setFile, p.DyadicNames.data(), p.DyadicVariableCount))
+  if (!engine::readNames(units.setFile, p.DyadicNames.data(), p.DyadicVariableCount))
     prematureEnd(out,
                  "(/,6X,'PREMATURE END OF DATA,',' EXPECTING DYADIC VARIABLE NAMES RECORD')");
   out.write("(/,6X,'DYADIC VARIABLE NAMES:',5(2X,A10),3(/,28X,5(2X,A10)))",
-            std::span<const numeric::Name>(p.DyadicNames.data(), std::size_t(p.DyadicVariableCount)));
+            std::span<const records::Name>(p.DyadicNames.data(), std::size_t(p.DyadicVariableCount)));
 
   if (p.PersonalitySignal != 0) {
-    if (!numeric::readNames(units.setFile, p.PersonalityNames.data(), p.PersonalityVariableCount))
+    if (!engine::readNames(units.setFile, p.PersonalityNames.data(), p.PersonalityVariableCount))
       prematureEnd(out,
                    "(/,6X,'PREMATURE END OF DATA,',' EXPECTING PERSONALITY VARIABLE NAMES "
                    "RECORD')");
     out.write("(/,6X,'PERSONALITY VARIABLE NAMES:',5(2X,A10),3(/,33X,5(2X,A10)))",
-              std::span<const numeric::Name>(p.PersonalityNames.data(),
+              std::span<const records::Name>(p.PersonalityNames.data(),
                                              std::size_t(p.PersonalityVariableCount)));
   }
 
@@ -150,11 +150,11 @@ void readSetupRecords(Problem& p, Units& units) {
   p.ReverseFlag.fill(0);
   p.LimitSum = 0;
   if (p.ReverseOption == 1) {
-    if (!numeric::readReverseRecord(units.setFile, p.DyadicVariableCount, p.LimitSum,
-                                    p.ReverseFlag.data()))
+    if (!engine::readReverseRecord(units.setFile, p.DyadicVariableCount, p.LimitSum,
+                                   p.ReverseFlag.data()))
       prematureEnd(out, "(/,6X,'PREMATURE END OF DATA,',' EXPECTING REVERSE VARIABLE RECORD')");
-    numeric::echoReverseRecord(out, p.DyadicNames.data(), p.ReverseFlag.data(),
-                               p.DyadicVariableCount, p.LimitSum);
+    engine::echoReverseRecord(out, p.DyadicNames.data(), p.ReverseFlag.data(),
+                              p.DyadicVariableCount, p.LimitSum);
   }
 }
 

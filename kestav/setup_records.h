@@ -14,6 +14,6 @@ void readSetupRecords(Problem& problem, Units& units);
 // tables and CorrelatedErrorsPresent from ConstructNumber and
 // CorrelatedIndicatorNumber; writes the construct echo and its messages. Returns
 // true when the records are in error.
-bool buildConstructTables(Problem& problem, numeric::RecordWriter& out);
+bool buildConstructTables(Problem& problem, records::RecordWriter& out);
 
 }  // namespace kestav

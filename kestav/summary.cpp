@@ -32,7 +32,7 @@ void selfDyadicTest(const Problem& problem, Units& units, const PooledTables& po
                                 problem.GroupCountReal);
     char mark = ' ';
     numeric::BCR(mark, twoTailed, t, 2);
-    numeric::ItemList line;
+    records::ItemList line;
     line.add(problem.DyadicNames(v)).add(S).add(M).add(t).addText(&mark, 1);
     units.out.write("(3X,A10,9X,F10.4,6X,F10.4,1X,F10.3,A1)", std::as_const(line));
   }
@@ -43,8 +43,8 @@ void constructMeansTable(const Problem& problem, Units& units, const Vector20& m
   Vector20 constructs;
   constructMeans(problem, means, constructs);
   units.out.write("(/,/,6X,'MEANS FOR THE CONSTRUCTS')");
-  numeric::TED2(units.out, constructs.data(), problem.ConstructNames.data(),
-                problem.ConstructCount);
+  engine::TED2(units.out, constructs.data(), problem.ConstructNames.data(),
+               problem.ConstructCount);
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ float selfDyadicT(float selfMean, float dyadicMean, float squares, float N, floa
 void summaryMarks(const Problem& problem, PooledTables& pooled) {
   auto& first = pooled.FirstMarks;
   auto& second = pooled.SecondMarks;
-  first = numeric::Text<60>{};
-  second = numeric::Text<60>{};
+  first = records::Text<60>{};
+  second = records::Text<60>{};
   const auto& T = pooled.TestSums;
   float oneTailed = 0.0f;
   float twoTailed = 0.0f;
@@ -92,22 +92,22 @@ bool writeSummary(const Problem& problem, Units& units, PooledTables& pooled) {
   out.write("(/,/,6X,A80)", problem.Title);
   out.write("(/,/,/,5X,'RESULTS FOR THE',I4,' GROUPS')", std::int32_t(problem.GroupCount));
   out.write("(/,/,6X,'MEANS FOR THE DYADIC VARIABLES')");
-  numeric::TED2(out, pooled.PooledDyadicMeans.data(), problem.DyadicNames.data(),
-                problem.DyadicVariableCount);
+  engine::TED2(out, pooled.PooledDyadicMeans.data(), problem.DyadicNames.data(),
+               problem.DyadicVariableCount);
   if (problem.ConstructCount >= 1) constructMeansTable(problem, units, pooled.PooledDyadicMeans);
 
   if (problem.SelfMeasureOption != 0) {
     selfDyadicTest(problem, units, pooled);
     out.write("(/,/,6X,'MEANS FOR THE SELF MEASURES')");
-    numeric::TED2(out, pooled.PooledSelfMeans.data(), problem.DyadicNames.data(),
-                  problem.DyadicVariableCount);
+    engine::TED2(out, pooled.PooledSelfMeans.data(), problem.DyadicNames.data(),
+                 problem.DyadicVariableCount);
     if (problem.ConstructCount >= 1) constructMeansTable(problem, units, pooled.PooledSelfMeans);
   }
 
   if (problem.PersonalityVariableCount != 0) {
     out.write("(/,/,6X,'MEANS FOR THE PERSONALITY VARIABLES')");
-    numeric::TED2(out, pooled.PooledPersonalityMeans.data(), problem.PersonalityNames.data(),
-                  problem.PersonalityVariableCount);
+    engine::TED2(out, pooled.PooledPersonalityMeans.data(), problem.PersonalityNames.data(),
+                 problem.PersonalityVariableCount);
   }
 
   summaryMarks(problem, pooled);

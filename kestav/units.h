@@ -10,15 +10,15 @@
 namespace kestav {
 
 struct Units {
-  numeric::PointerFile pointerFile;  // QJ.IST
-  numeric::RecordReader setFile;
-  numeric::RecordReader dataFile;
-  numeric::RecordWriter console;
-  numeric::RecordWriter out;                    // the report
-  numeric::RecordWriter constructResults;       // OutputOption 4
+  engine::PointerFile pointerFile;  // QJ.IST
+  records::RecordReader setFile;
+  records::RecordReader dataFile;
+  records::RecordWriter console;
+  records::RecordWriter out;                    // the report
+  records::RecordWriter constructResults;       // OutputOption 4
   ConstructResultCounters constructResultCounters;  // its record counters, run-wide
-  numeric::RecordWriter individualDifferences;  // ActorPartnerOption 5 or 6
-  numeric::RunFiles files{console};             // refuses an output that is an input
+  records::RecordWriter individualDifferences;  // ActorPartnerOption 5 or 6
+  engine::RunFiles files{console};             // refuses an output that is an input
 };
 
 }  // namespace kestav

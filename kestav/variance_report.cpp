@@ -30,8 +30,8 @@ void reliabilities(float A, float P, float R, float RRPrime, float g, float& act
 }  // namespace
 
 // The variance partitioning block of one list of rows (dyadic variables or constructs).
-void VARCOM(numeric::RecordWriter& out, const float* A, const float* P, const float* R,
-            const float* AP, const float* RRPrime, int K, const numeric::Name* names,
+void VARCOM(records::RecordWriter& out, const float* A, const float* P, const float* R,
+            const float* AP, const float* RRPrime, int K, const records::Name* names,
             const float* SS, const float* SA, const float* SP, int SelfMeasureOption,
             const SignificanceMarks& FirstMarks, const SignificanceMarks& SecondMarks,
             float GroupSize, float* PartitionTotal) {
@@ -59,7 +59,7 @@ void VARCOM(numeric::RecordWriter& out, const float* A, const float* P, const fl
     const float relationshipShare = ratio(r * total, sum);
     char actorMark = first(k);
     char partnerMark = second(k);
-    numeric::ItemList line;
+    records::ItemList line;
     line.add(names[k - 1]).add(actorShare).addText(&actorMark, 1).addText(&blank, 1);
     line.add(partnerShare).addText(&partnerMark, 1).addText(&blank, 1).add(relationshipShare);
     out.write("(3X,A10,F10.3,2A1,F8.3,2A1,F9.3)", line);
@@ -92,7 +92,7 @@ void VARCOM(numeric::RecordWriter& out, const float* A, const float* P, const fl
     char warning = first(20 + k) != ' ' && (first(k) == ' ' || second(k) == ' ') ? '?' : ' ';
     char actorPartnerMark = first(20 + k);
     char relationshipMark = second(20 + k);
-    numeric::ItemList line;
+    records::ItemList line;
     line.add(names[k - 1]).add(actorPartner).addText(&actorPartnerMark, 1).addText(&warning, 1);
     line.add(relationship).addText(&relationshipMark, 1).addText(&blank, 1);
     out.write("(3X,A10,F10.3,2A1,3X,F8.3,2A1)", line);
@@ -117,7 +117,7 @@ void VARCOM(numeric::RecordWriter& out, const float* A, const float* P, const fl
     char partnerMark = second(40 + k);
     char actorWarning = actorMark == '*' && first(k) == ' ' ? '?' : ' ';
     char partnerWarning = partnerMark == '*' && second(k) == ' ' ? '?' : ' ';
-    numeric::ItemList line;
+    records::ItemList line;
     line.add(names[k - 1]).add(actor).addText(&actorMark, 1).addText(&actorWarning, 1);
     line.add(partner).addText(&partnerMark, 1).addText(&partnerWarning, 1);
     out.write("(3X,A10,F10.3,2A1,F8.3,2A1,F9.3)", line);

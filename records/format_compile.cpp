@@ -7,7 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace numeric {
+namespace records {
 
 namespace {
 
@@ -364,4 +364,4 @@ const CompiledFormat& compileFormat(std::string_view text) {
   return result;
 }
 
-}  // namespace numeric
+}  // namespace records

@@ -8,7 +8,7 @@
 
 #include "records/records.h"
 
-namespace numeric {
+namespace records {
 
 // Bounds on what a format text may ask for: user format texts are untrusted.
 inline constexpr int kMaxRepeat = 100000;       // repeat count of a descriptor or group
@@ -76,4 +76,4 @@ class CompiledFormat {
 // Parses a format text; throws RecordError naming the text and the position.
 CompiledFormat parseFormat(std::string_view text);
 
-}  // namespace numeric
+}  // namespace records

@@ -6,7 +6,7 @@
 
 #include "records/format_compile.h"
 
-namespace numeric {
+namespace records {
 
 class FormatCursor {
  public:
@@ -64,4 +64,4 @@ class FormatCursor {
   std::array<Group, kMaxDepth + 1> groups_{};
 };
 
-}  // namespace numeric
+}  // namespace records

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace numeric {
+namespace records {
 
 namespace {
 
@@ -189,4 +189,4 @@ bool readReal(const char* p, int w, int d, int scale, bool blankZero, float& out
   return true;
 }
 
-}  // namespace numeric
+}  // namespace records

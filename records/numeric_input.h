@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace numeric {
+namespace records {
 
 // The field is w characters (blanks past the end of the record already supplied).
 // Blanks are ignored, or taken as zeros after the first non-blank when blankZero;
@@ -70,4 +70,4 @@ inline bool readPlainReal(const char* p, int w, int d, float& out) {
   return true;
 }
 
-}  // namespace numeric
+}  // namespace records

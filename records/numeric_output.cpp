@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace numeric {
+namespace records {
 
 namespace {
 
@@ -314,4 +314,4 @@ bool editGeneral(float v, int w, int d, int e, int scale, std::string& out) {
   return editExponent(v, w, d, e, scale, 'E', out);
 }
 
-}  // namespace numeric
+}  // namespace records

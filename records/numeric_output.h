@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace numeric {
+namespace records {
 
 // Each routine replaces `out` with the field: exactly w characters (right-justified,
 // or w asterisks when the value does not fit or is not finite); for w = 0 (I0, F0.d)
@@ -16,4 +16,4 @@ void editFixed(float v, int w, int d, int scale, std::string& out);
 bool editExponent(float v, int w, int d, int e, int scale, char letter, std::string& out);
 bool editGeneral(float v, int w, int d, int e, int scale, std::string& out);
 
-}  // namespace numeric
+}  // namespace records

@@ -1,6 +1,6 @@
 #include "records/printable.h"
 
-namespace numeric {
+namespace records {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::string shortened(std::string_view text, std::size_t limit) {
   return printable(text.substr(0, limit)) + "...";
 }
 
-}  // namespace numeric
+}  // namespace records

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace numeric {
+namespace records {
 
 // The text with every byte that is not printable written as \xNN; printable ASCII
 // and well-formed UTF-8 characters (control characters excepted) stay as they are.
@@ -20,4 +20,4 @@ std::string shortened(std::string_view text, std::size_t limit);
 // How long a name (a file name, a quoted field) may stand in a message.
 inline constexpr std::size_t kShownNameLength = 200;
 
-}  // namespace numeric
+}  // namespace records

@@ -14,7 +14,7 @@
 #include "records/regular_file.h"
 #include "records/statement_context.h"
 
-namespace numeric {
+namespace records {
 
 namespace {
 
@@ -301,4 +301,4 @@ bool RecordReader::State::read(std::string_view text, const ItemList& list) {
   }
 }
 
-}  // namespace numeric
+}  // namespace records

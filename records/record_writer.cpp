@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "records/statement_context.h"
 
-namespace numeric {
+namespace records {
 
 struct RecordWriter::State {
   std::FILE* stream = nullptr;
@@ -254,4 +254,4 @@ void RecordWriter::State::write(std::string_view text, const ItemList& list) {
   }
 }
 
-}  // namespace numeric
+}  // namespace records

@@ -24,7 +24,7 @@
 #include "records/printable.h"
 #include "records/text.h"
 
-namespace numeric {
+namespace records {
 
 // A fault of the facility: the message names the format text, the position in it
 // and the offending field or record. Bytes of the message that are not printable
@@ -190,4 +190,4 @@ class RecordWriter {
   std::unique_ptr<State> s_;
 };
 
-}  // namespace numeric
+}  // namespace records

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace numeric {
+namespace records {
 
 OpenedFile openRegularFile(const std::string& path) {
   OpenedFile opened;
@@ -38,4 +38,4 @@ OpenedFile openRegularFile(const std::string& path) {
   return opened;
 }
 
-}  // namespace numeric
+}  // namespace records

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace numeric {
+namespace records {
 
 struct OpenedFile {
   int fd = -1;           // open read-only, blocking reads; -1 when not opened
@@ -16,4 +16,4 @@ struct OpenedFile {
 // Opens an existing regular file read-only; the caller closes fd.
 OpenedFile openRegularFile(const std::string& path);
 
-}  // namespace numeric
+}  // namespace records

@@ -7,7 +7,7 @@
 
 #include "records/format_compile.h"
 
-namespace numeric {
+namespace records {
 
 inline const char* kindName(Item::Kind k) {
   return k == Item::Kind::Real ? "a real" : k == Item::Kind::Integer ? "an integer" : "a character";
@@ -72,4 +72,4 @@ class FormatCache {
   const CompiledFormat* last_ = nullptr;
 };
 
-}  // namespace numeric
+}  // namespace records

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace numeric {
+namespace records {
 
 template <int N>
 struct Text {
@@ -31,4 +31,4 @@ struct Text {
 // A dyadic, personality or construct name as read from the name records.
 using Name = Text<10>;
 
-}  // namespace numeric
+}  // namespace records

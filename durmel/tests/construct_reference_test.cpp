@@ -39,8 +39,8 @@ StudyRun runStudy(const std::string& name, int outputOption = -1) {
     in >> n;
     p.ConstructNames(k) = rightJustified(n);
   }
-  numeric::countIndicators(NV, p.ConstructCount, p.ConstructNumber, p.IndicatorCount);
-  p.CorrelatedErrorsPresent = numeric::buildConstructPairs(
+  engine::countIndicators(NV, p.ConstructCount, p.ConstructNumber, p.IndicatorCount);
+  p.CorrelatedErrorsPresent = engine::buildConstructPairs(
       NV, p.ConstructCount, p.ConstructNumber, p.CorrelatedIndicatorNumber, p.IndicatorCount,
       p.StablePairCount, p.UnstablePairCount);
 

@@ -117,8 +117,8 @@ Read readInProcess(const BlockStudy& s,
     auto run = std::make_unique<durmel::BlockRun>(p, units);
     durmel::INIT(*run);
     durmel::GroupSetup& setup = run->setup;
-    setup.FormatText = numeric::Text<320>(BlockStudy::kFormat);
-    setup.SecondFormatText = numeric::Text<320>(BlockStudy::kSecondFormat);
+    setup.FormatText = records::Text<320>(BlockStudy::kFormat);
+    setup.SecondFormatText = records::Text<320>(BlockStudy::kSecondFormat);
     for (int f = 1; f <= s.N(); ++f) {
       setup.RowOrder(f) = s.row(1, f);
       setup.ColumnOrder(f) = s.columnAtRow.empty() ? s.column(1, 1, f) : f;
@@ -331,7 +331,7 @@ TEST(RawDataPrint, LinesOfNineNineAndSeven) {
       for (int slot = 1; slot <= (first ? s.N2 : s.N1); ++slot)
         (*scores)(i, slot, 1) = s.stored(i, first ? s.N1 + slot : slot, 1);
     }
-    const numeric::Name names[1] = {numeric::Name("      VAR1")};
+    const records::Name names[1] = {records::Name("      VAR1")};
     StageResult r = runStage("", [&](durmel::Units& units) {
       durmel::PRRD(units.out, *scores, 1, s.N1, s.N2, design, names);
     });

@@ -86,7 +86,7 @@ TEST(SummaryEnd, FinalLinesByOutputOptionAndGroupCount) {
   };
   for (const Case& c : cases) {
     durmel::Problem p;
-    p.Title = numeric::Text<64>("END STUDY");
+    p.Title = records::Text<64>("END STUDY");
     p.OutputOption = c.outputOption;
     p.GroupCount = c.groups;
     p.DyadicVariableCount = 1;

@@ -45,7 +45,7 @@ StageResult runStage(const std::string& setText, Stage stage) {
     units.out.create((dir / "study.out").string());
     try {
       stage(units);
-    } catch (const numeric::FatalStop&) {
+    } catch (const engine::FatalStop&) {
       result.fatal = true;
     }
     units.out.close();

@@ -53,8 +53,8 @@ TEST(DyadicMatrixHeading, HeadingAndSubgroupNamesByDesignKindAndDirection) {
     durmel_test::MatrixFiles files;
     durmel::Problem p;
     p.DesignType = c.design;
-    p.SubgroupName1 = numeric::Text<8>("TEAM ONE");
-    p.SubgroupName2 = numeric::Text<8>("TEAM TWO");
+    p.SubgroupName1 = records::Text<8>("TEAM ONE");
+    p.SubgroupName2 = records::Text<8>("TEAM TWO");
     durmel::dyadicMatrixHeading(files.units.out, p, c.kind, c.direction);
     EXPECT_EQ(files.report(), c.lines);
   }

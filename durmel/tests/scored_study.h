@@ -17,8 +17,8 @@
 namespace durmel_test {
 
 // A name as the reference scripts print it: right-justified in ten columns.
-inline numeric::Name rightJustified(const std::string& n) {
-  return numeric::Name(std::string(10 - n.size(), ' ') + n);
+inline records::Name rightJustified(const std::string& n) {
+  return records::Name(std::string(10 - n.size(), ' ') + n);
 }
 
 // Reads the head of a .scores file into the problem: design, subgroup sizes,
@@ -30,11 +30,11 @@ inline void readScoredHead(std::istream& in, durmel::Problem& p) {
   std::string line;
   std::getline(in, line);
   std::getline(in, line);
-  p.Title = numeric::Text<64>(line);
+  p.Title = records::Text<64>(line);
   std::getline(in, line);
-  p.SubgroupName1 = numeric::Text<8>(line);
+  p.SubgroupName1 = records::Text<8>(line);
   std::getline(in, line);
-  p.SubgroupName2 = numeric::Text<8>(line);
+  p.SubgroupName2 = records::Text<8>(line);
   for (int v = 1; v <= p.DyadicVariableCount; ++v) {
     std::string n;
     in >> n;

@@ -27,15 +27,15 @@ Lines selfy(int design, int direction, const Inputs& in, int present2 = 1) {
   problem.DyadicVariableCount = 2;
   problem.OutputOption = 3;
   problem.TechnicalOption = 1;
-  problem.DyadicNames(1) = numeric::Name("    LIKING");
-  problem.DyadicNames(2) = numeric::Name("     TRUST");
+  problem.DyadicNames(1) = records::Name("    LIKING");
+  problem.DyadicNames(2) = records::Name("     TRUST");
   durmel::Units units;
   auto run = std::make_unique<durmel::BlockRun>(problem, units);
   run->summary.SelfDataPresent(1) = 1;
   run->summary.SelfDataPresent(2) = present2;
   const std::string path = engine_test::scratchPath("selfy", ".out");
   EXPECT_TRUE(units.out.create(path));
-  durmel::SELFY(*run, in.SA, in.SP, in.SS, in.VA, in.VP, in.CAP, numeric::Text<8>("PUPILS"),
+  durmel::SELFY(*run, in.SA, in.SP, in.SS, in.VA, in.VP, in.CAP, records::Text<8>("PUPILS"),
                 direction);
   units.out.close();
   Lines lines = engine_test::crlfLines(engine_test::readFile(path));

@@ -24,9 +24,9 @@ TEST(SelfDyadicTest, WeightsTheSubgroupsAndGuardsItsVariance) {
   problem.GroupCount = 2;
   problem.GroupCountReal = 2.0f;
   problem.GroupCountLessOne = 1.0f;
-  problem.SubgroupName1 = numeric::Text<8>("ONE");
-  problem.SubgroupName2 = numeric::Text<8>("TWO");
-  for (int v = 1; v <= 4; ++v) problem.DyadicNames(v) = numeric::Name("        V" + std::to_string(v));
+  problem.SubgroupName1 = records::Text<8>("ONE");
+  problem.SubgroupName2 = records::Text<8>("TWO");
+  for (int v = 1; v <= 4; ++v) problem.DyadicNames(v) = records::Name("        V" + std::to_string(v));
   durmel::Units units;
   auto run = std::make_unique<durmel::BlockRun>(problem, units);
   durmel::CN(run->constants, 2, 3, 1);

@@ -12,9 +12,9 @@ using durmel::Marks40;
 using durmel::SummaryVectors;
 using durmel::Vector40;
 
-const numeric::Name kNames[] = {numeric::Name("      LIKE"), numeric::Name("     TRUST")};
-const numeric::Text<8> kMothers("MOTHERS");
-const numeric::Text<8> kChildren("CHILDREN");
+const records::Name kNames[] = {records::Name("      LIKE"), records::Name("     TRUST")};
+const records::Text<8> kMothers("MOTHERS");
+const records::Text<8> kChildren("CHILDREN");
 
 std::vector<std::string> varcom(Vector40 a, Vector40 p, Vector40 r, int N, float H1, float H2,
                                 Vector40& total, int direction, Marks40 am = {}, Marks40 pm = {}) {

@@ -6,12 +6,12 @@
 #include "engine/construct_matrices.h"
 #include "engine/construct_pairs.h"
 
-namespace numeric {
+namespace engine {
 namespace {
 
 struct Constructs {
-  Vec<int, 20> number, correlated, count;
-  Mat<int, 20, 20> stable, unstable;
+  numeric::Vec<int, 20> number, correlated, count;
+  numeric::Mat<int, 20, 20> stable, unstable;
   int constructs = 0, variables = 0;
 
   Constructs(std::initializer_list<int> numbers, std::initializer_list<int> correlatedNumbers,
@@ -31,7 +31,7 @@ struct Constructs {
 // Three variables in constructs 1, 1 and 3 of three: construct 2 has no indicators.
 TEST(ConstructMeans, MeanOverTheIndicators) {
   const Constructs c({1, 1, 3}, {1, 2, 1}, 3);
-  Vector20 means, result;
+  numeric::Vector20 means, result;
   means(1) = 2;
   means(2) = 5;
   means(3) = 7;
@@ -46,7 +46,7 @@ TEST(ConstructMeans, MeanOverTheIndicators) {
 TEST(REPEL, NoPairCountOfZeroDividesAnything) {
   Constructs c({1, 1, 2, 2}, {1, 2, 1, 2}, 2);
   c.stable(1, 2) = c.stable(2, 1) = 0;
-  Matrix20 M, stable, unstable;
+  numeric::Matrix20 M, stable, unstable;
   for (int i = 1; i <= 4; ++i)
     for (int j = 1; j <= 4; ++j) M(i, j) = float(i + j);
   REPEL(c.setup(), M, stable, unstable, 4, 4, false);
@@ -60,4 +60,4 @@ TEST(REPEL, NoPairCountOfZeroDividesAnything) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace engine

@@ -6,8 +6,8 @@
 
 namespace {
 
-using numeric::ConstructPairs;
-using numeric::ConstructVec;
+using engine::ConstructPairs;
+using engine::ConstructVec;
 
 struct PairCase {
   const char* what;
@@ -47,9 +47,9 @@ TEST(ConstructPairs, CountsAndPairTables) {
     int variables = int(c.construct.size());
     ConstructVec count;
     ConstructPairs stable, unstable;
-    EXPECT_EQ(numeric::countIndicators(variables, c.constructs, vec(c.construct), count), c.valid);
-    int present = numeric::buildConstructPairs(variables, c.constructs, vec(c.construct),
-                                               vec(c.correlated), count, stable, unstable);
+    EXPECT_EQ(engine::countIndicators(variables, c.constructs, vec(c.construct), count), c.valid);
+    int present = engine::buildConstructPairs(variables, c.constructs, vec(c.construct),
+                                              vec(c.correlated), count, stable, unstable);
     EXPECT_EQ(present, c.present);
     for (int k = 1; k <= c.constructs; ++k) {
       EXPECT_EQ(count(k), c.indicators[k - 1]) << "construct " << k;

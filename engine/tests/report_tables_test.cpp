@@ -10,7 +10,7 @@
 
 #include "engine/tests/support/written_report.h"
 
-namespace numeric {
+namespace engine {
 namespace {
 
 // Runs body against an output file and returns the file's lines, each of which must
@@ -20,19 +20,19 @@ std::vector<std::string> report(const Body& body) {
   return engine_test::writtenReport("report_tables_test", body);
 }
 
-std::vector<Name> names(const std::string& stem, int n) {
-  std::vector<Name> v;
+std::vector<records::Name> names(const std::string& stem, int n) {
+  std::vector<records::Name> v;
   for (int i = 1; i <= n; ++i) v.emplace_back(stem + std::to_string(i));
   return v;
 }
 
 TEST(Ted2, ElevenValuesMakeTwoBlocks) {
-  const std::vector<Name> n = names("V", 11);
+  const std::vector<records::Name> n = names("V", 11);
   std::vector<float> v;
   for (int i = 1; i <= 11; ++i) v.push_back(float(i) + 0.25f);
   v[1] = -2.5f;
   v[9] = 123456.0f;  // does not fit F10.4
-  const auto lines = report([&](RecordWriter& out) { TED2(out, v.data(), n.data(), 11); });
+  const auto lines = report([&](records::RecordWriter& out) { TED2(out, v.data(), n.data(), 11); });
   const std::vector<std::string> expected = {
       "",
       "     V1          V2          V3          V4          V5          V6        "
@@ -47,9 +47,9 @@ TEST(Ted2, ElevenValuesMakeTwoBlocks) {
 }
 
 TEST(Ted2, TenValuesMakeOneBlock) {
-  const std::vector<Name> n = names("MEAN", 10);
+  const std::vector<records::Name> n = names("MEAN", 10);
   const std::vector<float> v(10, 0.5f);
-  const auto lines = report([&](RecordWriter& out) { TED2(out, v.data(), n.data(), 10); });
+  const auto lines = report([&](records::RecordWriter& out) { TED2(out, v.data(), n.data(), 10); });
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1].substr(0, 27), "     MEAN1       MEAN2     ");
@@ -60,12 +60,12 @@ TEST(Ted2, TenValuesMakeOneBlock) {
 }
 
 TEST(Tedio, TwelveColumnsMakeTwoBlocksOfAllRows) {
-  const std::vector<Name> c = names("C", 12);
-  const std::vector<Name> r = names("ROW", 3);
-  Matrix20 m;
+  const std::vector<records::Name> c = names("C", 12);
+  const std::vector<records::Name> r = names("ROW", 3);
+  numeric::Matrix20 m;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 12; ++j) m(i, j) = float(i) + float(j) / 100.0f;
-  const auto lines = report([&](RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 12, 3); });
+  const auto lines = report([&](records::RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 12, 3); });
   const std::vector<std::string> expected = {
       "",
       "               C1          C2          C3          C4          C5          C6        "
@@ -86,14 +86,14 @@ TEST(Tedio, TwelveColumnsMakeTwoBlocksOfAllRows) {
 }
 
 TEST(Tedio, SingleColumns) {
-  const std::vector<Name> c = {Name("SELF")};
-  const std::vector<Name> r = {Name("ACTOR"), Name("PARTNER")};
-  Matrix20 m;
+  const std::vector<records::Name> c = {records::Name("SELF")};
+  const std::vector<records::Name> r = {records::Name("ACTOR"), records::Name("PARTNER")};
+  numeric::Matrix20 m;
   m(1, 1) = -0.0625f;
   m(2, 1) = 99999.0f;
-  const auto one = report([&](RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 1, 1); });
+  const auto one = report([&](records::RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 1, 1); });
   EXPECT_EQ(one, (std::vector<std::string>{"   ACTOR          -0.0625"}));  // no header line
-  const auto two = report([&](RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 1, 2); });
+  const auto two = report([&](records::RecordWriter& out) { TEDIO(out, m, c.data(), r.data(), 1, 2); });
   EXPECT_EQ(two, (std::vector<std::string>{"", "               SELF      ",
                                            "   ACTOR          -0.0625",
                                            "   PARTNER     99999.0000"}));
@@ -101,7 +101,7 @@ TEST(Tedio, SingleColumns) {
 
 TEST(Fini, WritesTheFatalLinesAndStops) {
   bool stopped = false;
-  const auto lines = report([&](RecordWriter& out) {
+  const auto lines = report([&](records::RecordWriter& out) {
     out.write("(/,6X,'SOME FAULT')");
     try {
       FINI(out);
@@ -116,4 +116,4 @@ TEST(Fini, WritesTheFatalLinesAndStops) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace engine

@@ -11,7 +11,7 @@
 namespace winkestav {
 
 std::string ReadFileBeginning(const std::string& path, std::size_t limit, FileBeginning& out) {
-  numeric::OpenedFile file = numeric::openRegularFile(path);
+  records::OpenedFile file = records::openRegularFile(path);
   if (!file.regular) return path + " is not a regular file.";
   if (file.fd < 0) return "Cannot show " + path + ": " + std::strerror(file.error) + ".";
   struct stat st;

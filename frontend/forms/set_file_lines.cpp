@@ -7,7 +7,7 @@
 namespace winkestav {
 
 std::string ReadSetFileLines(const std::string& fileName, int maxRecords, std::vector<std::string>& lines) {
-  numeric::RecordReader in;
+  records::RecordReader in;
   if (!in.open(fileName)) {
     if (in.notRegular()) return fileName + " is not a regular file.";
     return "Cannot read " + fileName + ": " + in.openFailure();
@@ -26,7 +26,7 @@ std::string ReadSetFileLines(const std::string& fileName, int maxRecords, std::v
                " characters, more than any set file holds";
       lines.push_back(line);
     }
-  } catch (const numeric::RecordError& error) {
+  } catch (const records::RecordError& error) {
     return "Cannot read " + std::string(error.what());
   }
   return {};

@@ -59,7 +59,7 @@ void readReverseRecord(SetFileCursor& in, SetupRecords& s) {
   // the file is not laid out as its problem record says.
   std::string field = s.limitSum + std::string(5 - s.limitSum.size(), ' ');
   float sum = 0;
-  if (!numeric::readReal(field.data(), 5, 0, 0, false, sum) || !std::isfinite(sum))
+  if (!records::readReal(field.data(), 5, 0, 0, false, sum) || !std::isfinite(sum))
     in.fail("columns 1-5 of the reverse variable record hold \"" + s.limitSum + "\", not a number");
   for (int i = 0; i < s.dyadicCount; ++i) {
     std::string f = in.field(1);

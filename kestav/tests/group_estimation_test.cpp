@@ -65,7 +65,7 @@ TEST(CoefficientMatrix, FailedInversionStopsTheRun) {
   auto units = std::make_unique<Units>();
   ASSERT_TRUE(units->out.create(path));
   Inverse6 cinv;
-  EXPECT_THROW(CPMA(3.0f, cinv, 0, *units), numeric::FatalStop);
+  EXPECT_THROW(CPMA(3.0f, cinv, 0, *units), engine::FatalStop);
   units->out.close();
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

@@ -45,7 +45,7 @@ inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile
     EXPECT_TRUE(units->out.create(outPath));
     Problem& p = run.problem;
     try {
-      numeric::ItemList title;
+      records::ItemList title;
       title.add(p.Title);
       EXPECT_TRUE(units->setFile.read("(A80)", std::as_const(title)));
       readProblemRecord(p, *units);
@@ -57,7 +57,7 @@ inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile
       MAMA(p, *units, *run.tables);
       std::string record;
       run.dataLeft = units->dataFile.readLine(record);
-    } catch (const numeric::FatalStop&) {
+    } catch (const engine::FatalStop&) {
       run.fatal = true;
     }
     units->out.close();

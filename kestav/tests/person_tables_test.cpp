@@ -26,7 +26,7 @@ std::string i3(int x) { return fmt("%3.0f", x); }
 
 struct Report {
   EngineDir dir;
-  numeric::RecordWriter out;
+  records::RecordWriter out;
   Report() { out.create((dir / "R.OUT").string()); }
   std::vector<std::string> lines() {
     out.close();
@@ -34,8 +34,8 @@ struct Report {
   }
 };
 
-std::vector<numeric::Name> names(int V) {
-  std::vector<numeric::Name> n;
+std::vector<records::Name> names(int V) {
+  std::vector<records::Name> n;
   for (int v = 1; v <= V; ++v) n.emplace_back("      VAR" + std::to_string(v));
   return n;
 }

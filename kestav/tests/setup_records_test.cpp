@@ -170,7 +170,7 @@ TEST(SetupRecords, ConstructPairTables) {
       p.CorrelatedIndicatorNumber(i) = c.indicators[std::size_t(i - 1)];
     }
     EngineDir dir;
-    numeric::RecordWriter out;
+    records::RecordWriter out;
     ASSERT_TRUE(out.create((dir / "r.out").string()));
     EXPECT_EQ(kestav::buildConstructTables(p, out), c.error);
     for (int k = 1; k <= p.ConstructCount; ++k) {

@@ -134,8 +134,8 @@ void printText(const std::string& a) {
   std::printf("|\n");
 }
 
-numeric::ItemList itemsOf(std::vector<Value>& values) {
-  numeric::ItemList list;
+records::ItemList itemsOf(std::vector<Value>& values) {
+  records::ItemList list;
   for (Value& v : values) {
     if (v.kind == 'R') {
       list.add(v.r);
@@ -161,15 +161,15 @@ int main(int argc, char** argv) {
     std::printf("BADREQUEST\n");
     return 0;
   }
-  numeric::RecordReader in;
-  numeric::RecordWriter out;
+  records::RecordReader in;
+  records::RecordWriter out;
   if (!in.open(argv[2]) || !out.create(argv[3])) {
     std::fprintf(stderr, "fmtdriver: cannot open %s or %s\n", argv[2], argv[3]);
     return 2;
   }
   for (Statement& s : statements) {
     try {
-      numeric::ItemList list = itemsOf(s.values);
+      records::ItemList list = itemsOf(s.values);
       if (s.read) {
         if (!in.read(s.format, list)) {
           std::printf("END\n");
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
         out.write(s.format, list);
       }
       std::printf("OK\n");
-    } catch (const numeric::RecordError& e) {
+    } catch (const records::RecordError& e) {
       std::printf("# %s\nERR\n", e.what());
       std::fflush(stdout);
       std::fprintf(stderr, "%s\n", e.what());

@@ -12,7 +12,7 @@
 #include "records/numeric_output.h"
 #include "records/tests/output_reference.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 TEST(OutputDifferential, EveryFieldAsTheExactDecimalPathWritesIt) {
@@ -64,4 +64,4 @@ TEST(OutputDifferential, EveryFieldAsTheExactDecimalPathWritesIt) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

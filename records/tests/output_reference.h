@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace numeric::reference {
+namespace records::reference {
 
 
 
@@ -177,4 +177,4 @@ inline bool editGeneral(float v, int w, int d, int e, int scale, std::string& ou
   return editExponent(v, w, d, e, scale, 'E', out);
 }
 
-}  // namespace numeric::reference
+}  // namespace records::reference

@@ -9,7 +9,7 @@
 #include "records/records.h"
 #include "records/tests/records_fixture.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 using testing_support::ScratchDir;
@@ -239,4 +239,4 @@ TEST(RecordControl, LongRecordsAcrossTheBuffer) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

@@ -9,7 +9,7 @@
 #include "records/records.h"
 #include "records/tests/records_fixture.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 using testing_support::ScratchDir;
@@ -149,4 +149,4 @@ TEST(RecordErrors, ManyPositioningStepsPerItemUnderTheBoundStillRead) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace numeric::testing_support {
+namespace records::testing_support {
 
 class ScratchDir {
  public:
@@ -34,4 +34,4 @@ class ScratchDir {
   std::filesystem::path dir_;
 };
 
-}  // namespace numeric::testing_support
+}  // namespace records::testing_support

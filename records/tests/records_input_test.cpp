@@ -9,7 +9,7 @@
 #include "records/records.h"
 #include "records/tests/records_fixture.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 using testing_support::ScratchDir;
@@ -243,4 +243,4 @@ TEST(RecordInput, OlderFormatNotations) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

@@ -8,7 +8,7 @@
 #include "records/records.h"
 #include "records/tests/records_fixture.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 using testing_support::ScratchDir;
@@ -105,4 +105,4 @@ TEST(RecordOutput, IntegersAndText) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

@@ -16,7 +16,7 @@
 #include "records/records.h"
 #include "records/tests/records_fixture.h"
 
-namespace numeric {
+namespace records {
 namespace {
 
 using testing_support::ScratchDir;
@@ -293,4 +293,4 @@ TEST(RecordOutputFiles, AConsoleThatRefusesALineDropsItAndTakesTheNext) {
 }
 
 }  // namespace
-}  // namespace numeric
+}  // namespace records

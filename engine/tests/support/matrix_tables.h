@@ -21,7 +21,7 @@ template <class Problem>
 void setVariables(Problem& p, int V, std::initializer_list<int> constructNumbers = {},
                   std::initializer_list<int> correlatedNumbers = {}) {
   p.DyadicVariableCount = V;
-  for (int v = 1; v <= V; ++v) p.DyadicNames(v) = numeric::Name("V" + std::to_string(v));
+  for (int v = 1; v <= V; ++v) p.DyadicNames(v) = records::Name("V" + std::to_string(v));
   if (constructNumbers.size() == 0) return;
   int cc = 0, v = 1;
   for (int c : constructNumbers) {
@@ -31,11 +31,11 @@ void setVariables(Problem& p, int V, std::initializer_list<int> constructNumbers
   v = 1;
   for (int c : correlatedNumbers) p.CorrelatedIndicatorNumber(v++) = c;
   p.ConstructCount = cc;
-  for (int c = 1; c <= cc; ++c) p.ConstructNames(c) = numeric::Name("C" + std::to_string(c));
-  numeric::countIndicators(V, cc, p.ConstructNumber, p.IndicatorCount);
+  for (int c = 1; c <= cc; ++c) p.ConstructNames(c) = records::Name("C" + std::to_string(c));
+  engine::countIndicators(V, cc, p.ConstructNumber, p.IndicatorCount);
   p.CorrelatedErrorsPresent =
-      numeric::buildConstructPairs(V, cc, p.ConstructNumber, p.CorrelatedIndicatorNumber,
-                                   p.IndicatorCount, p.StablePairCount, p.UnstablePairCount);
+      engine::buildConstructPairs(V, cc, p.ConstructNumber, p.CorrelatedIndicatorNumber,
+                                  p.IndicatorCount, p.StablePairCount, p.UnstablePairCount);
 }
 
 // Gives the problem Q personality variables named P1...
@@ -43,7 +43,7 @@ template <class Problem>
 void setPersonality(Problem& p, int Q) {
   p.PersonalitySignal = Q > 0 ? 1 : 0;
   p.PersonalityVariableCount = Q;
-  for (int q = 1; q <= Q; ++q) p.PersonalityNames(q) = numeric::Name("P" + std::to_string(q));
+  for (int q = 1; q <= Q; ++q) p.PersonalityNames(q) = records::Name("P" + std::to_string(q));
 }
 
 // A name as the tables print it: 10 columns, blank-padded.

@@ -42,7 +42,7 @@ template <class Body>
 std::vector<std::string> writtenReport(const std::string& stem, const Body& body) {
   const std::string path = scratchPath(stem, ".out");
   {
-    numeric::RecordWriter out;
+    records::RecordWriter out;
     EXPECT_TRUE(out.create(path));
     body(out);
     out.close();
