@@ -176,7 +176,13 @@ void MainFormBase::BtnOpenSetClick() {
     Modified = wasModified;
     return;
   }
-  std::string name = OpenDialog.FileName();
+  // The name without surrounding blanks, as every file name is taken: the file
+  // read is the one the Set File edit then names, and the one saved and run.
+  const std::string name = Trimmed(OpenDialog.FileName());
+  if (name.empty()) {
+    Modified = wasModified;
+    return;
+  }
   if (!OpenSetFile(name)) {
     Modified = wasModified || Modified;
     return;
