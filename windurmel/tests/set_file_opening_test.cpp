@@ -67,9 +67,9 @@ TEST_F(Opening, FilesNotLaidOutAsABlockSetFileAreRefused) {
 // A name chosen with a blank after it is the name without it, as DURMEL reads
 // it: the file read is the file the Set File edit and the caption name.
 TEST_F(Opening, ANameChosenWithBlanksAroundItIsTheNameWithout) {
-  write(dir / "x.set", "WITHOUT\n 3 3 1  10000  00000 000000\n         A\n(F3.0)\n");
-  write(dir / "x.set ", "WITH A BLANK\n 3 3 1  10000  00000 000000\n         B\n(F3.0)\n");
-  EXPECT_EQ(open((dir / "x.set ").string()), "");
+  engine_test::writeFile(dir / "x.set", "WITHOUT\n 3 3 1  10000  00000 000000\n         A\n(F3.0)\n");
+  engine_test::writeFile(dir / "x.set ", "WITH A BLANK\n 3 3 1  10000  00000 000000\n         B\n(F3.0)\n");
+  EXPECT_EQ(opening.open(dir / "x.set "), "");
   EXPECT_EQ(form.TxtProgTitle.Text(), "WITHOUT");
   EXPECT_EQ(form.TxtSetFile.Text(), (dir / "x.set").string());
   EXPECT_EQ(form.Caption(), "WinDurmel - x");

@@ -67,9 +67,9 @@ TEST_F(Opening, FilesNotLaidOutAsARoundRobinSetFileAreRefused) {
 // A name chosen with a blank after it is the name without it, as KESTAV reads
 // it: the file read is the file the Set File edit and the caption name.
 TEST_F(Opening, ANameChosenWithBlanksAroundItIsTheNameWithout) {
-  writeFile(dir / "x.set", "Without\n 4 1  10100  0000000\n         A\n(F3.0)\n");
-  writeFile(dir / "x.set ", "With a blank\n 4 1  10100  0000000\n         B\n(F3.0)\n");
-  EXPECT_EQ(open((dir / "x.set ").string()), "");
+  engine_test::writeFile(dir / "x.set", "Without\n 4 1  10100  0000000\n         A\n(F3.0)\n");
+  engine_test::writeFile(dir / "x.set ", "With a blank\n 4 1  10100  0000000\n         B\n(F3.0)\n");
+  EXPECT_EQ(opening.open(dir / "x.set "), "");
   EXPECT_EQ(form.TxtProgTitle.Text(), "Without");
   EXPECT_EQ(form.TxtSetFile.Text(), (dir / "x.set").string());
   EXPECT_EQ(form.Caption(), "WinKestav - x");
