@@ -1,6 +1,6 @@
 #include "frontend/forms/about_box.h"
 
-namespace winkestav {
+namespace frontend {
 
 TAboutBox::TAboutBox(ctl::Application& app, const std::string& product, const std::string& designs)
     : ctl::Form(app, "AboutBox", "About", false),
@@ -9,4 +9,4 @@ TAboutBox::TAboutBox(ctl::Application& app, const std::string& product, const st
   OKButton.OnClick = [this] { OKButtonClick(); };
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "frontend/controls/controls.h"
 
-namespace winkestav {
+namespace frontend {
 
 class TAboutBox : public ctl::Form {
  public:
@@ -15,4 +15,4 @@ class TAboutBox : public ctl::Form {
   void OKButtonClick() { Close(); }
 };
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -7,7 +7,7 @@
 
 #include "frontend/forms/main_form_base.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool FitsBlockLayout(const std::vector<std::string>& lines) {
   return ReadsWhole(lines, ParseBlockSetFile);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

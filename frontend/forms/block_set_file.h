@@ -7,7 +7,7 @@
 
 #include "frontend/forms/setup_records_reader.h"
 
-namespace winkestav {
+namespace frontend {
 
 struct BlockSetFile : SetupRecords {
   std::string title;  // 64 columns, without the padding blanks
@@ -45,4 +45,4 @@ BlockSetFile ParseBlockSetFile(const std::vector<std::string>& lines);
 // True when the lines read whole as a block set file, nothing left over.
 bool FitsBlockLayout(const std::vector<std::string>& lines);
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -9,7 +9,7 @@
 #include "frontend/forms/trimmed.h"
 #include "frontend/forms/record_entries.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -233,4 +233,4 @@ void MainFormBase::FillMissingConstructs() {
   LstVarsRefresh();
 }
 
-}  // namespace winkestav
+}  // namespace frontend

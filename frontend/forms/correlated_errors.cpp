@@ -3,7 +3,7 @@
 // number in the correlated indicator record have correlated errors.
 #include "frontend/forms/correlation_chain.h"
 
-namespace winkestav {
+namespace frontend {
 
 using namespace correlation;
 
@@ -161,4 +161,4 @@ void MainFormBase::PBCorDisconnectClick() {
   Modified = true;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

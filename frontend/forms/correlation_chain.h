@@ -10,7 +10,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/forms/record_entries.h"
 
-namespace winkestav::correlation {
+namespace frontend::correlation {
 
 // One construct of a chain: its indicators (variable positions, list order)
 // and a flag per indicator.
@@ -76,4 +76,4 @@ inline std::string formatted(const char* format, int a, int b = 0) {
   return text;
 }
 
-}  // namespace winkestav::correlation
+}  // namespace frontend::correlation

@@ -6,7 +6,7 @@
 
 #include "frontend/forms/correlation_chain.h"
 
-namespace winkestav {
+namespace frontend {
 
 using namespace correlation;
 
@@ -195,4 +195,4 @@ bool MainFormBase::VerifyCorrelatedErrors(bool showMessages) {
   return true;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -8,7 +8,7 @@
 
 #include "records/regular_file.h"
 
-namespace winkestav {
+namespace frontend {
 
 std::string ReadFileBeginning(const std::string& path, std::size_t limit, FileBeginning& out) {
   records::OpenedFile file = records::openRegularFile(path);
@@ -43,4 +43,4 @@ std::string ReadFileBeginning(const std::string& path, std::size_t limit, FileBe
   return {};
 }
 
-}  // namespace winkestav
+}  // namespace frontend

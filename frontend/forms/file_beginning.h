@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 struct FileBeginning {
   std::string text;        // the file, or its first whole lines within the limit
@@ -19,4 +19,4 @@ struct FileBeginning {
 // says why not.
 std::string ReadFileBeginning(const std::string& path, std::size_t limit, FileBeginning& out);
 
-}  // namespace winkestav
+}  // namespace frontend

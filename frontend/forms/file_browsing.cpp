@@ -5,7 +5,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/forms/trimmed.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -61,4 +61,4 @@ void MainFormBase::OpeninNotepad1Click() {
   if (ChooseFile("", "set", "*.set *.SET", nullptr) && StartTextEditor) StartTextEditor(OpenDialog.FileName());
 }
 
-}  // namespace winkestav
+}  // namespace frontend

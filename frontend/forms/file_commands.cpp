@@ -10,7 +10,7 @@
 #include "frontend/forms/set_file_records.h"
 #include "frontend/forms/trimmed.h"
 
-namespace winkestav {
+namespace frontend {
 
 ctl::Answer MainFormBase::AskSaveQuestion(bool withCancel) {
   return application()->dialogs().messageBox("Changes have been made, do you want to save it?", "Confirm",
@@ -235,4 +235,4 @@ void MainFormBase::onFrmClose(ctl::TCloseAction& action) {
   if (Modified && !SettleChanges(false)) action = ctl::TCloseAction::caNone;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string ReplaceFileContents(const std::string& givenPath, const std::string&
   return {};
 }
 
-}  // namespace winkestav
+}  // namespace frontend

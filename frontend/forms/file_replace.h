@@ -5,9 +5,9 @@
 
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // Writes contents as the file path; empty on success, else the system's reason.
 std::string ReplaceFileContents(const std::string& path, const std::string& contents);
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "frontend/forms/set_file_records.h"
 
-namespace winkestav {
+namespace frontend {
 
 MainFormBase::MainFormBase(ctl::Application& app, const FrontEndTexts& texts)
     : ctl::Form(app, "Frm1", texts.application, true),
@@ -168,4 +168,4 @@ void MainFormBase::Warning(const std::string& text) {
   application()->dialogs().messageBox(text, "Warning", ctl::Buttons::Ok, ctl::MessageKind::Warning);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -12,7 +12,7 @@
 #include "frontend/controls/controls.h"
 #include "frontend/forms/setup_records_reader.h"
 
-namespace winkestav {
+namespace frontend {
 
 // A dyadic variable; the order of DyVarList is the order of the variables in
 // every set-file record, and entry i stands for item i of CmbDyVar.
@@ -421,4 +421,4 @@ class MainFormBase : public ctl::Form {
                   const std::string* filter);
 };
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include "frontend/forms/file_replace.h"
 #include "frontend/forms/path_helpers.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 constexpr std::size_t kLineLength = 254;
@@ -78,4 +78,4 @@ void OptionsFormBase::CmdOptSaveClick() {
 
 void OptionsFormBase::CmdOptCancelClick() { Close(); }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -7,7 +7,7 @@
 
 #include "frontend/controls/controls.h"
 
-namespace winkestav {
+namespace frontend {
 
 // What differs between the two front ends' options forms.
 struct OptionsTexts {
@@ -53,4 +53,4 @@ class OptionsFormBase : public ctl::Form {
   std::string startupDir_;
 };
 
-}  // namespace winkestav
+}  // namespace frontend

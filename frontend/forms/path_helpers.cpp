@@ -1,6 +1,6 @@
 #include "frontend/forms/path_helpers.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 bool lastPos(const std::string& text, char c, int& position) {
@@ -51,4 +51,4 @@ bool HasControlCharacter(const std::string& text) {
   return false;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // True and the position of the last directory separator; false and 0 without one.
 bool LastBackslashPos(const std::string& text, int& position);
@@ -19,4 +19,4 @@ bool SplitPath(const std::string& path, std::string& directory, std::string& bas
 // True when a name holds a control character, which a line of a file cannot carry.
 bool HasControlCharacter(const std::string& text);
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // A number from 0 to 99 as two digits.
 inline std::string TwoDigits(int number) {
@@ -25,4 +25,4 @@ inline void SetEntryAt(std::string& record, int k, int number) {
   record.replace(2 * k, 2, TwoDigits(number));
 }
 
-}  // namespace winkestav
+}  // namespace frontend

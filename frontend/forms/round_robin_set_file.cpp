@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -154,4 +154,4 @@ bool FitsRoundRobinLayout(const std::vector<std::string>& lines) {
   return ReadsWhole(lines, ParseRoundRobinSetFile);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -10,7 +10,7 @@
 #include "frontend/forms/set_file_lines.h"
 #include "frontend/forms/setup_records_reader.h"
 
-namespace winkestav {
+namespace frontend {
 
 struct RoundRobinSetFile : SetupRecords {
   std::string title;
@@ -42,4 +42,4 @@ RoundRobinSetFile ParseRoundRobinSetFile(const std::vector<std::string>& lines);
 // True when the lines read whole as a round-robin set file, nothing left over.
 bool FitsRoundRobinLayout(const std::vector<std::string>& lines);
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -15,7 +15,7 @@
 #include "frontend/run/engine_runner.h"
 #include "frontend/run/fatal_stop.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace fs = std::filesystem;
 
@@ -203,4 +203,4 @@ void MainFormBase::BtnRunClick(const RunPlan& plan) {
   if (written && StartTextEditor) StartTextEditor(plan.outputFile);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -4,7 +4,7 @@
 
 #include "records/records.h"
 
-namespace winkestav {
+namespace frontend {
 
 std::string ReadSetFileLines(const std::string& fileName, int maxRecords, std::vector<std::string>& lines) {
   records::RecordReader in;
@@ -106,4 +106,4 @@ bool FieldNumber(const std::string& field, int& value) {
   return true;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

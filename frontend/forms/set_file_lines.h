@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace winkestav {
+namespace frontend {
 
 struct SetFileFault : std::runtime_error {
   SetFileFault(int line, const std::string& what) : std::runtime_error(what), line(line) {}
@@ -76,4 +76,4 @@ bool ReadsWhole(const std::vector<std::string>& lines, Parsed (*parse)(const std
 // 0, a sign may lead. False when it holds anything else.
 bool FieldNumber(const std::string& field, int& value);
 
-}  // namespace winkestav
+}  // namespace frontend

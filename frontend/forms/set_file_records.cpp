@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 constexpr int kNameColumns = 10;
@@ -91,4 +91,4 @@ void AppendFormatRecords(std::vector<std::string>& records, const std::string& t
   }
 }
 
-}  // namespace winkestav
+}  // namespace frontend

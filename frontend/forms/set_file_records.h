@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace winkestav {
+namespace frontend {
 
 // A save refused before anything was written; what() says which value and why.
 struct SaveRefused : std::runtime_error {
@@ -34,4 +34,4 @@ int AdditionalFormatRecordCount(const std::vector<std::pair<std::string, std::st
 // record one blank.
 void AppendFormatRecords(std::vector<std::string>& records, const std::string& text, int k, bool padded);
 
-}  // namespace winkestav
+}  // namespace frontend

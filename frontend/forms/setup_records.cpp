@@ -6,7 +6,7 @@
 #include "frontend/forms/record_entries.h"
 #include "frontend/forms/set_file_records.h"
 
-namespace winkestav {
+namespace frontend {
 
 bool MainFormBase::ReverseScoring() const {
   return ChkReverseVar.Checked() &&
@@ -92,4 +92,4 @@ void MainFormBase::ApplySetupRecords(const SetupRecords& s) {
   }
 }
 
-}  // namespace winkestav
+}  // namespace frontend

@@ -5,7 +5,7 @@
 
 #include "records/numeric_input.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -120,4 +120,4 @@ void ReadSetupRecords(SetFileCursor& in, SetupRecords& s) {
   if (s.reverse) readReverseRecord(in, s);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

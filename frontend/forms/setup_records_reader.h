@@ -8,7 +8,7 @@
 
 #include "frontend/forms/set_file_lines.h"
 
-namespace winkestav {
+namespace frontend {
 
 // What the names, construct and reverse variable records hold.
 struct SetupRecords {
@@ -38,4 +38,4 @@ int ConstructCountField(SetFileCursor& in, const std::string& field, int first);
 // problem record announces.
 void ReadSetupRecords(SetFileCursor& in, SetupRecords& s);
 
-}  // namespace winkestav
+}  // namespace frontend

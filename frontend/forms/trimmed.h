@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // The text without leading and trailing blanks.
 inline std::string Trimmed(const std::string& s) {
@@ -13,4 +13,4 @@ inline std::string Trimmed(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
-}  // namespace winkestav
+}  // namespace frontend

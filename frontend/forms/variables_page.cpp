@@ -7,7 +7,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/forms/trimmed.h"
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -212,4 +212,4 @@ void MainFormBase::ChkReverseVarClick() {
   Modified = true;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

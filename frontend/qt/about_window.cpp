@@ -4,7 +4,7 @@
 
 #include "frontend/qt/widget_factory.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 AboutWindow::AboutWindow(TAboutBox& box, QWidget* parent) : QDialog(parent), box_(box) {
   WidgetFactory f(binding_);
@@ -24,4 +24,4 @@ AboutWindow::AboutWindow(TAboutBox& box, QWidget* parent) : QDialog(parent), box
 
 void AboutWindow::reject() { box_.userClose(); }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -6,7 +6,7 @@
 #include "frontend/forms/about_box.h"
 #include "frontend/qt/binders.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class AboutWindow : public QDialog {
  public:
@@ -19,4 +19,4 @@ class AboutWindow : public QDialog {
   Binding binding_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -18,7 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 namespace {
 
@@ -439,4 +439,4 @@ bool FormBinder::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

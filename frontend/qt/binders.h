@@ -26,7 +26,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class Binder : public QObject {
  public:
@@ -202,4 +202,4 @@ class Binding {
   std::map<const ctl::Control*, std::unique_ptr<QButtonGroup>> radioGroups_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

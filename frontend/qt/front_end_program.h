@@ -16,7 +16,7 @@
 #include "frontend/qt/run_hooks.h"
 #include "frontend/qt/viewer_window.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 template <typename MainForm, typename OptionsForm, typename Window>
 struct FrontEndProgram {
@@ -63,4 +63,4 @@ int RunFrontEnd(int argc, char** argv, const char* title) {
   return qapp.exec();
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -1,6 +1,6 @@
 #include "frontend/qt/layout_helpers.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 namespace {
 
@@ -23,4 +23,4 @@ QWidget* row(std::initializer_list<QWidget*> widgets, bool stretch) {
   return lineUp(new QHBoxLayout, widgets, stretch);
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

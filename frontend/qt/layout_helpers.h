@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <initializer_list>
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 // The widgets one below the other; with stretch, what is left of the height stays below them.
 QWidget* column(std::initializer_list<QWidget*> widgets, bool stretch = true);
@@ -22,4 +22,4 @@ Box* fill(Box* box, std::initializer_list<QWidget*> widgets) {
   return box;
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

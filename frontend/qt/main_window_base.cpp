@@ -13,7 +13,7 @@
 #include "frontend/qt/layout_helpers.h"
 #include "frontend/qt/widget_factory.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 MainWindowBase::MainWindowBase(MainFormBase& form) : form_(form) {
   WidgetFactory f(binding_);
@@ -172,4 +172,4 @@ QWidget* MainWindowBase::fileNamesPage() {
   return page;
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -11,7 +11,7 @@
 
 class QMenu;
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class MainWindowBase : public QMainWindow {
  public:
@@ -36,4 +36,4 @@ class MainWindowBase : public QMainWindow {
   MainFormBase& form_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -5,7 +5,7 @@
 
 #include "frontend/qt/widget_factory.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 OptionsWindow::OptionsWindow(OptionsFormBase& form, QWidget* parent) : QDialog(parent), form_(form) {
   WidgetFactory f(binding_);
@@ -30,4 +30,4 @@ OptionsWindow::OptionsWindow(OptionsFormBase& form, QWidget* parent) : QDialog(p
 
 void OptionsWindow::reject() { form_.userClose(); }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -6,7 +6,7 @@
 #include "frontend/forms/options_form.h"
 #include "frontend/qt/binders.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class OptionsWindow : public QDialog {
  public:
@@ -19,4 +19,4 @@ class OptionsWindow : public QDialog {
   Binding binding_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

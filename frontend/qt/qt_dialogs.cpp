@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 namespace {
 
@@ -96,4 +96,4 @@ bool QtDialogs::runFileDialog(ctl::FileDialogKind kind, ctl::FileDialogSettings&
   return true;
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

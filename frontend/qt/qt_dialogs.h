@@ -6,7 +6,7 @@
 
 #include "frontend/controls/dialogs.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class QtDialogs : public ctl::Dialogs {
  public:
@@ -23,4 +23,4 @@ class QtDialogs : public ctl::Dialogs {
   QString title_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

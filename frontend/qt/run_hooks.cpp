@@ -7,7 +7,7 @@
 
 #include "frontend/run/engine_runner.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 namespace {
 
@@ -99,4 +99,4 @@ void AttachRunHooks(MainFormBase& form, QMainWindow& window, TextViewers& viewer
   form.WhileEngineRuns = [] { QCoreApplication::processEvents(); };
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

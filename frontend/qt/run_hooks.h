@@ -8,7 +8,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/qt/viewer_window.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 // The environment variable that names the text editor.
 inline constexpr const char* kTextEditorVariable = "SR_TEXT_EDITOR";
@@ -17,4 +17,4 @@ inline constexpr const char* kTextEditorVariable = "SR_TEXT_EDITOR";
 // state to the form drawn in window.
 void AttachRunHooks(MainFormBase& form, QMainWindow& window, TextViewers& viewers);
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

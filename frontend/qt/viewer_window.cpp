@@ -12,7 +12,7 @@
 #include "frontend/forms/file_beginning.h"
 #include "frontend/qt/run_hooks.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 namespace {
 
@@ -97,4 +97,4 @@ ViewerWindow* TextViewers::window(const QString& path) const {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

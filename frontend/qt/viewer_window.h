@@ -11,7 +11,7 @@
 class QLabel;
 class QPlainTextEdit;
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class ViewerWindow : public QWidget {
  public:
@@ -42,4 +42,4 @@ class TextViewers {
   std::map<QString, std::unique_ptr<ViewerWindow>> windows_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

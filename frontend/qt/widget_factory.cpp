@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 QLineEdit* WidgetFactory::edit(ctl::Edit& e, int width) {
   auto* w = binding_.bind<EditBinder>(e, new QLineEdit);
@@ -60,4 +60,4 @@ QWidget* WidgetFactory::upDown(ctl::UpDown& u) {
 
 QLabel* WidgetFactory::text(const QString& caption) { return new QLabel(caption); }
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -13,7 +13,7 @@
 
 #include "frontend/qt/binders.h"
 
-namespace winkestav::qt {
+namespace frontend::qt {
 
 class WidgetFactory {
  public:
@@ -36,4 +36,4 @@ class WidgetFactory {
   Binding& binding_;
 };
 
-}  // namespace winkestav::qt
+}  // namespace frontend::qt

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::string RunningProgramDirectory() {
   return ec ? std::string() : self.parent_path().string();
 }
 
-}  // namespace winkestav
+}  // namespace frontend

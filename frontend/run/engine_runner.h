@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // How an engine run ended.
 struct EngineRun {
@@ -30,4 +30,4 @@ std::string StartDetached(const std::string& program, const std::string& file);
 // The directory of the running program.
 std::string RunningProgramDirectory();
 
-}  // namespace winkestav
+}  // namespace frontend

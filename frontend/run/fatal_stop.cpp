@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-namespace winkestav {
+namespace frontend {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::string FileTail(const std::string& path, std::size_t maxBytes) {
   return tail;
 }
 
-}  // namespace winkestav
+}  // namespace frontend

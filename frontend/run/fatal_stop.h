@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace winkestav {
+namespace frontend {
 
 // Nothing when the text holds no fatal stop. Otherwise the fault's message, its
 // lines trimmed and joined by a blank: the last line that is not empty above the
@@ -17,4 +17,4 @@ std::optional<std::string> FatalStopFault(const std::string& text);
 // The last maxBytes of a file; empty when it cannot be read.
 std::string FileTail(const std::string& path, std::size_t maxBytes);
 
-}  // namespace winkestav
+}  // namespace frontend

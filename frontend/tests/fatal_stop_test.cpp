@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace winkestav {
+namespace frontend {
 namespace {
 
 constexpr const char* kFatal = "\r\n      FATAL ERROR ENCOUNTERED\r\n      PROCESSING DISCONTINUED\r\n";
@@ -58,4 +58,4 @@ TEST(FatalStop, TheFaultAboveTheFatalLinesIsNamed) {
 }
 
 }  // namespace
-}  // namespace winkestav
+}  // namespace frontend

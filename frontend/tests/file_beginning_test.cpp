@@ -12,7 +12,7 @@
 #include "frontend/forms/file_beginning.h"
 #include "frontend/tests/support/in_child.h"
 
-namespace winkestav {
+namespace frontend {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,4 +66,4 @@ TEST_F(FileBeginningTest, ALargeFileGivesItsFirstWholeLinesWithinTheLimit) {
 }
 
 }  // namespace
-}  // namespace winkestav
+}  // namespace frontend

@@ -11,7 +11,7 @@
 
 #include "frontend/controls/scripted_dialogs.h"
 
-namespace winkestav {
+namespace frontend {
 namespace {
 
 const OptionsTexts kTexts{"winksv.cfg", "ksvpath", "TxtKsvPath", "WinKestav - Kestav.exe Directory",
@@ -134,4 +134,4 @@ TEST_F(Options, BrowseChoosesTheProgram) {
 }
 
 }  // namespace
-}  // namespace winkestav
+}  // namespace frontend

@@ -3,7 +3,7 @@
 
 #include "frontend/forms/path_helpers.h"
 
-namespace winkestav {
+namespace frontend {
 namespace {
 
 TEST(PathHelpers, SplitPath) {
@@ -47,4 +47,4 @@ TEST(PathHelpers, LastPositionsAreOneBased) {
 }
 
 }  // namespace
-}  // namespace winkestav
+}  // namespace frontend

@@ -6,7 +6,7 @@
 
 namespace windurmel {
 
-using winkestav::DroppedSubject;
+using frontend::DroppedSubject;
 
 TFrm1::TFrm1(ctl::Application& app)
     : MainFormBase(app, {"WinDurmel", "Durmel", "set", "Set Files|*.set;*.SET", "qjd.ist", "durmel",
@@ -244,11 +244,11 @@ void TFrm1::CheckDesignTypes() {
 }
 
 int TFrm1::ReorderLineCount(int pattern, bool same, int groups, int persons) {
-  return winkestav::BlockReorderLineCount(pattern, same, groups, persons);
+  return frontend::BlockReorderLineCount(pattern, same, groups, persons);
 }
 
 int TFrm1::ReorderRecordCount(int pattern, bool same, int groups, int persons) {
-  return winkestav::BlockReorderRecordCount(pattern, same, groups, persons);
+  return frontend::BlockReorderRecordCount(pattern, same, groups, persons);
 }
 
 std::vector<std::string> TFrm1::ReorderLines() const {

@@ -12,8 +12,8 @@
 
 namespace windurmel {
 
-using winkestav::BlockSetFile;
-using winkestav::MainFormBase;
+using frontend::BlockSetFile;
+using frontend::MainFormBase;
 
 class TFrm1 : public MainFormBase {
  public:

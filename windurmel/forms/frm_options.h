@@ -5,7 +5,7 @@
 
 namespace windurmel {
 
-class TFrmOptions : public winkestav::OptionsFormBase {
+class TFrmOptions : public frontend::OptionsFormBase {
  public:
   TFrmOptions(ctl::Application& app, ctl::Edit& exeDir, std::string startupDir)
       : OptionsFormBase(app,

@@ -5,7 +5,7 @@
 
 namespace windurmel {
 
-using namespace winkestav;
+using namespace frontend;
 
 namespace {
 

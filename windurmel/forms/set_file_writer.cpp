@@ -9,7 +9,7 @@
 
 namespace windurmel {
 
-using namespace winkestav;
+using namespace frontend;
 
 namespace {
 

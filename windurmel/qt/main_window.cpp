@@ -10,7 +10,7 @@
 
 namespace windurmel::qt {
 
-using namespace winkestav::qt;
+using namespace frontend::qt;
 
 MainWindow::MainWindow(TFrm1& form) : MainWindowBase(form), form_(form) {
   assemble({{&form.Groups, basicPage()},

@@ -6,7 +6,7 @@
 
 namespace windurmel::qt {
 
-class MainWindow : public winkestav::qt::MainWindowBase {
+class MainWindow : public frontend::qt::MainWindowBase {
  public:
   explicit MainWindow(TFrm1& form);
 

@@ -3,7 +3,7 @@
 namespace windurmel::qt {
 
 int runWinDurmel(int argc, char** argv) {
-  return winkestav::qt::RunFrontEnd<WinDurmelProgram>(argc, argv, "WinDurmel");
+  return frontend::qt::RunFrontEnd<WinDurmelProgram>(argc, argv, "WinDurmel");
 }
 
 }  // namespace windurmel::qt

@@ -8,7 +8,7 @@
 
 namespace windurmel::qt {
 
-struct WinDurmelProgram : winkestav::qt::FrontEndProgram<TFrm1, TFrmOptions, MainWindow> {
+struct WinDurmelProgram : frontend::qt::FrontEndProgram<TFrm1, TFrmOptions, MainWindow> {
   WinDurmelProgram() : FrontEndProgram("WinDurmel") {}
 };
 

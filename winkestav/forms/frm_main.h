@@ -12,7 +12,7 @@
 
 namespace winkestav {
 
-class TFrm1 : public MainFormBase {
+class TFrm1 : public frontend::MainFormBase {
  public:
   explicit TFrm1(ctl::Application& app);
 
@@ -123,7 +123,7 @@ class TFrm1 : public MainFormBase {
   // The group size typed but not entered with Enter.
   std::string TakeTypedValues() override;
   // Puts a read set file into the form, through the controls and their handlers.
-  void ApplySetFile(const std::string& fileName, const RoundRobinSetFile& file);
+  void ApplySetFile(const std::string& fileName, const frontend::RoundRobinSetFile& file);
 
  private:
   // The 1-based number of the group selected in LstGroups, 0 for none.

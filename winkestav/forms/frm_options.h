@@ -5,7 +5,7 @@
 
 namespace winkestav {
 
-class TFrmOptions : public OptionsFormBase {
+class TFrmOptions : public frontend::OptionsFormBase {
  public:
   TFrmOptions(ctl::Application& app, ctl::Edit& exeDir, std::string startupDir)
       : OptionsFormBase(app,

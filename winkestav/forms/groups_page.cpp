@@ -7,6 +7,8 @@
 
 namespace winkestav {
 
+using namespace frontend;
+
 namespace {
 
 constexpr int kMinGroups = 1;

@@ -7,6 +7,8 @@
 
 namespace winkestav {
 
+using namespace frontend;
+
 namespace {
 
 // A round-robin set file of the largest study, 999 groups with a personality

@@ -10,6 +10,8 @@
 
 namespace winkestav {
 
+using namespace frontend;
+
 namespace {
 constexpr int kSizesPerRecord = 27;
 

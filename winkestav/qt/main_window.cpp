@@ -7,6 +7,8 @@
 
 namespace winkestav::qt {
 
+using namespace frontend::qt;
+
 MainWindow::MainWindow(TFrm1& form) : MainWindowBase(form), form_(form) {
   assemble({{&form.Groups, basicPage()},
             {&form.Variables, variablesPage()},

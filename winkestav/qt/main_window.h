@@ -6,7 +6,7 @@
 
 namespace winkestav::qt {
 
-class MainWindow : public MainWindowBase {
+class MainWindow : public frontend::qt::MainWindowBase {
  public:
   explicit MainWindow(TFrm1& form);
 

@@ -2,6 +2,8 @@
 
 namespace winkestav::qt {
 
+using namespace frontend::qt;
+
 int runWinKestav(int argc, char** argv) { return RunFrontEnd<WinKestavProgram>(argc, argv, "WinKestav"); }
 
 }  // namespace winkestav::qt

@@ -8,7 +8,7 @@
 
 namespace winkestav::qt {
 
-struct WinKestavProgram : FrontEndProgram<TFrm1, TFrmOptions, MainWindow> {
+struct WinKestavProgram : frontend::qt::FrontEndProgram<TFrm1, TFrmOptions, MainWindow> {
   WinKestavProgram() : FrontEndProgram("WinKestav") {}
 };
 

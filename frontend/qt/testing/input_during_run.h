@@ -26,7 +26,7 @@ namespace frontend::qt::testing {
 // run has ended and the events are handled, both are seen to be discarded: the
 // title and the study are as they were, Close did not run, and the report was
 // shown. dir: a scratch directory, the current one.
-inline void ExpectInputWhileTheEngineRunsDiscarded(winkestav::MainFormBase& form, QMainWindow& window,
+inline void ExpectInputWhileTheEngineRunsDiscarded(frontend::MainFormBase& form, QMainWindow& window,
                                                    const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   const fs::path engine = dir / "engine" / form.texts().engineProgram;

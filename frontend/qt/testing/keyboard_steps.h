@@ -58,7 +58,8 @@ inline void ListNamesIn(const ctl::Control& control, std::set<std::string>& name
 // Fills the variable and construct lists of a new study, so that they are shown
 // and enabled: the dyadic variables named, a personality variable "Age" and the
 // constructs "Warmth" and "Esteem".
-inline void AddVariablesAndConstructs(winkestav::MainFormBase& form, std::initializer_list<const char*> dyadic) {
+inline void AddVariablesAndConstructs(frontend::MainFormBase& form,
+                                      std::initializer_list<const char*> dyadic) {
   for (const char* name : dyadic) {
     form.TxtDyVars.setText(name);
     form.CmdDyVarAddClick();
@@ -79,7 +80,7 @@ struct ListOnPage {
 
 // Tab and Shift+Tab move on from each list of the table, shown on its page, and
 // the table holds every list of the form. Every list must be shown and enabled.
-inline void ExpectTabMovesOnFromEveryList(winkestav::MainFormBase& form, QWidget& window,
+inline void ExpectTabMovesOnFromEveryList(frontend::MainFormBase& form, QWidget& window,
                                           const std::vector<ListOnPage>& lists) {
   std::set<std::string> tested, all;
   ListNamesIn(form, all);

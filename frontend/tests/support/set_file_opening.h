@@ -41,7 +41,7 @@ struct Refusal {
 class SetFileOpening {
  public:
   // dir: the scratch directory the files are written to and saved in.
-  SetFileOpening(winkestav::MainFormBase& form, ctl::ScriptedDialogs& dialogs, std::filesystem::path dir)
+  SetFileOpening(frontend::MainFormBase& form, ctl::ScriptedDialogs& dialogs, std::filesystem::path dir)
       : form_(form), dialogs_(dialogs), dir_(std::move(dir)) {}
 
   // Opens the file, giving up the study in the form; the message shown, or "".
@@ -125,7 +125,7 @@ class SetFileOpening {
   }
 
  private:
-  winkestav::MainFormBase& form_;
+  frontend::MainFormBase& form_;
   ctl::ScriptedDialogs& dialogs_;
   std::filesystem::path dir_;
 };

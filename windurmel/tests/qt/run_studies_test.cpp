@@ -117,7 +117,8 @@ TEST_P(RunStudies, EnteredSavedAndRunInDurmelToItsSummary) {
   const std::string report = contents(dir / "my study" / "study.out");
   EXPECT_NE(report.find(std::string(study.summaryLine) + "\r\n"), std::string::npos) << report;
   EXPECT_EQ(report, referenceReport(study.name));
-  winkestav::qt::ViewerWindow* viewer = program.viewers.window(QString::fromStdString((dir / "my study" / "study.out").string()));
+  frontend::qt::ViewerWindow* viewer =
+      program.viewers.window(QString::fromStdString((dir / "my study" / "study.out").string()));
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(viewer->isVisible());
   EXPECT_TRUE(viewer->text()->toPlainText().contains(study.summaryLine));

@@ -24,6 +24,8 @@
 #include "frontend/qt/widget_factory.h"
 
 namespace winkestav::qt {
+
+using namespace frontend::qt;
 namespace {
 
 struct Window : ::testing::Test {

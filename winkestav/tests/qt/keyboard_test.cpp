@@ -17,6 +17,8 @@
 #include "winkestav/qt/run_front_end.h"
 
 namespace winkestav::qt {
+
+using namespace frontend::qt;
 namespace {
 
 namespace fs = std::filesystem;

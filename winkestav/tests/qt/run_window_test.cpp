@@ -21,6 +21,8 @@
 #include "winkestav/qt/run_front_end.h"
 
 namespace winkestav::qt {
+
+using namespace frontend::qt;
 namespace {
 
 namespace fs = std::filesystem;

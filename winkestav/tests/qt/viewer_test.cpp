@@ -21,6 +21,8 @@
 #include "frontend/qt/viewer_window.h"
 
 namespace winkestav::qt {
+
+using namespace frontend::qt;
 namespace {
 
 namespace fs = std::filesystem;
