@@ -16,7 +16,7 @@
 
 #include "in_process.h"
 
-namespace durmel_test {
+namespace durmel::testing {
 
 struct BlockStudy {
   int N1 = 2;
@@ -283,4 +283,4 @@ struct BlockStudy {
   }
 };
 
-}  // namespace durmel_test
+}  // namespace durmel::testing

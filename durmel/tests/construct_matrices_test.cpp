@@ -9,11 +9,11 @@
 namespace durmel {
 namespace {
 
-using durmel_test::fill;
-using durmel_test::join;
-using durmel_test::MatrixFiles;
-using durmel_test::tableLines;
-using durmel_test::vector40;
+using durmel::testing::fill;
+using durmel::testing::join;
+using durmel::testing::MatrixFiles;
+using durmel::testing::tableLines;
+using durmel::testing::vector40;
 
 const std::vector<std::string> kCorrelation = {"", "        CORRELATION MATRIX"};
 const std::vector<std::string> kCovariance = {"", "        COVARIANCE MATRIX"};
@@ -112,7 +112,7 @@ TEST(DROCO, CorrelatedErrorsGiveStableAndUnstableEffects) {
   MatrixFiles files;
   Problem p;
   p.OutputOption = 3;
-  durmel_test::setVariables(p, 4, {1, 1, 2, 2}, {1, 2, 1, 2});
+  durmel::testing::setVariables(p, 4, {1, 1, 2, 2}, {1, 2, 1, 2});
   MatrixReports reports(p, files.units);
   Matrix20 M, T;
   fill(M, {{4, 1, 2, 0.5}, {1, 4, 0.5, 3}, {2, 0.5, 4, 1}, {0.5, 3, 1, 4}});
@@ -137,7 +137,7 @@ TEST(DROCO, CorrelatedErrorsGiveStableAndUnstableEffects) {
 // variances less it.
 TEST(REPEL, ThreeIndicators) {
   Problem p;
-  durmel_test::setVariables(p, 3, {1, 1, 1}, {1, 2, 3});
+  durmel::testing::setVariables(p, 3, {1, 1, 1}, {1, 2, 3});
   Matrix20 M, stable, unstable;
   fill(M, {{3, 1, 2}, {1, 6, 4}, {2, 4, 9}});
   REPEL(p, M, stable, unstable, 3, 3, 4);
@@ -153,7 +153,7 @@ TEST(DROCO, SingleConstructOfIdenticalIndicators) {
     MatrixFiles files;
     Problem p;
     p.OutputOption = 3;
-    durmel_test::setVariables(p, 2, {1, 1}, {1, 2});
+    durmel::testing::setVariables(p, 2, {1, 1}, {1, 2});
     MatrixReports reports(p, files.units);
     Matrix20 M, T;
     fill(M, {{2.5, 2.5}, {2.5, 2.5}});
@@ -184,7 +184,7 @@ TEST(DROCO, UnivariateOutputKeepsTheDiagonals) {
   p.OutputOption = 3;
   p.DesignType = 1;
   p.TechnicalOption = 8;
-  durmel_test::setVariables(p, 2, {1, 2}, {1, 2});
+  durmel::testing::setVariables(p, 2, {1, 2}, {1, 2});
   MatrixReports reports(p, files.units);
   Matrix20 M, T;
   fill(M, {{4, 2}, {2, 9}});
@@ -208,8 +208,8 @@ TEST(DROCO, ConstructCorrelationsReadTheKeptDiagonals) {
   Problem p;
   p.OutputOption = 3;
   p.DesignType = 1;
-  durmel_test::setVariables(p, 1, {1}, {1});
-  durmel_test::setPersonality(p, 1);
+  durmel::testing::setVariables(p, 1, {1}, {1});
+  durmel::testing::setPersonality(p, 1);
   MatrixReports reports(p, files.units);
   Matrix20 AA, PP2, AP, II, IA, T;
   fill(AA, {{4}});

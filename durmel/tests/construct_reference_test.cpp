@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 
 struct StudyRun {
   std::vector<std::string> report;

@@ -9,9 +9,9 @@
 namespace durmel {
 namespace {
 
-using durmel_test::fill;
-using durmel_test::MatrixFiles;
-using durmel_test::values;
+using durmel::testing::fill;
+using durmel::testing::MatrixFiles;
+using durmel::testing::values;
 
 // The matrix kinds of an asymmetric group in the order the group report passes
 // them: AA, PP, RR of both directions, AP of both directions, R'.
@@ -35,8 +35,8 @@ TEST(ConstructResultsFile, AsymmetricGroupsWithCorrelatedErrors) {
   Problem p;
   p.DesignType = 1;
   p.OutputOption = 4;
-  durmel_test::setVariables(p, 4, {1, 1, 2, 2}, {1, 2, 1, 2});
-  durmel_test::setPersonality(p, 4);
+  durmel::testing::setVariables(p, 4, {1, 1, 2, 2}, {1, 2, 1, 2});
+  durmel::testing::setPersonality(p, 4);
   ASSERT_EQ(p.CorrelatedErrorsPresent, 1);
   MatrixReports reports(p, files.units);
   Matrix20 M, II, IA;
@@ -89,7 +89,7 @@ TEST(ConstructResultsFile, SymmetricFlagsAndRecordBreaks) {
   Problem p;
   p.DesignType = 0;
   p.OutputOption = 4;
-  durmel_test::setVariables(p, 3, {1, 2, 3}, {1, 2, 3});
+  durmel::testing::setVariables(p, 3, {1, 2, 3}, {1, 2, 3});
   MatrixReports reports(p, files.units);
   Matrix20 M;
   fill(M, {{1, 2, 3}, {4, 5, 6}, {7, 8, 12345.5}});

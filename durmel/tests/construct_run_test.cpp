@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 
 struct RecordStudy {
   const char* name;

@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 using Lines = std::vector<std::string>;
 
 EngineRun runStudy(const BlockStudy& s) {

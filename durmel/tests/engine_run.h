@@ -10,13 +10,13 @@
 
 #include "engine/tests/support/engine_dir.h"
 
-namespace durmel_test {
+namespace durmel::testing {
 
 namespace fs = std::filesystem;
 
-using engine_test::readFile;
-using engine_test::splitLines;
-using engine_test::writeFile;
+using engine::testing::readFile;
+using engine::testing::splitLines;
+using engine::testing::writeFile;
 
 // The lines of a report or a file.
 using Lines = std::vector<std::string>;
@@ -32,14 +32,14 @@ inline std::string fixture(const std::string& name) {
 }
 
 // A fresh, empty directory of its own for one test.
-inline fs::path freshDirectory() { return engine_test::freshDirectory("durmel-test"); }
+inline fs::path freshDirectory() { return engine::testing::freshDirectory("durmel-test"); }
 
 struct EngineRun {
   int status = -1;
   fs::path dir;  // the engine's working directory
   std::vector<std::string> console;
   std::string errors;  // stderr
-  std::shared_ptr<engine_test::EngineDir> cleanup;  // removes the directory when the last copy goes
+  std::shared_ptr<engine::testing::EngineDir> cleanup;  // removes the directory when the last copy goes
 
   bool exists(const std::string& name) const { return fs::exists(dir / name); }
   std::string raw(const std::string& name) const { return readFile(dir / name); }
@@ -50,14 +50,14 @@ struct EngineRun {
 // console and error streams captured beside it.
 inline EngineRun runDurmel(const std::map<std::string, std::string>& files) {
   EngineRun run;
-  run.cleanup = std::make_shared<engine_test::EngineDir>("durmel-test");
+  run.cleanup = std::make_shared<engine::testing::EngineDir>("durmel-test");
   run.dir = run.cleanup->path();
   for (const auto& [name, text] : files) run.cleanup->write(name, text);
-  engine_test::ProgramRun r = run.cleanup->run(DURMEL_BINARY);
+  engine::testing::ProgramRun r = run.cleanup->run(DURMEL_BINARY);
   run.status = r.status;
   run.console = r.consoleLines();
   run.errors = r.errors;
   return run;
 }
 
-}  // namespace durmel_test
+}  // namespace durmel::testing

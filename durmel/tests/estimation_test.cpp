@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 
 // Reads a study of tools/block_reference.py, estimates its groups one by one and
 // writes the summary, returning the report lines.

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 using Lines = std::vector<std::string>;
 
 const Lines kFatal = fatalLines();

@@ -9,19 +9,19 @@
 
 namespace {
 
-using engine_test::EngineDir;
-using engine_test::withByteOrderMark;
-using engine_test::withLoneCrs;
-using engine_test::writeSparse;
+using engine::testing::EngineDir;
+using engine::testing::withByteOrderMark;
+using engine::testing::withLoneCrs;
+using engine::testing::writeSparse;
 namespace fs = std::filesystem;
 
 // The complete study in a scratch directory.
 void putStudy(const EngineDir& dir) {
   for (const char* name : {"QJD.IST", "study.set", "study.dat"})
-    dir.write(name, durmel_test::fixture(std::string("complete/") + name));
+    dir.write(name, durmel::testing::fixture(std::string("complete/") + name));
 }
 
-using Case = engine_test::HostileCase<EngineDir>;
+using Case = engine::testing::HostileCase<EngineDir>;
 
 std::vector<Case> cases() {
   return {
@@ -92,26 +92,26 @@ std::vector<Case> cases() {
        },
        0, "", true},
       {"a console whose reader has gone", [](const EngineDir&) {}, 0, "", true,
-       engine_test::Console::ReaderGone},
+       engine::testing::Console::ReaderGone},
       {"a console whose reader has gone and the report on /dev/full",
        [](const EngineDir& d) { d.write("QJD.IST", "study.set\nstudy.dat\n/dev/full\nstudy.ind\n"); }, 2,
        "/dev/full: cannot be written: No space left on device\n", false,
-       engine_test::Console::ReaderGone},
+       engine::testing::Console::ReaderGone},
   };
 }
 
 TEST(HostileInputs, EndTheRunSoundlyOrReadTheStudyAsItIs) {
-  engine_test::expectHostileCases([] { return EngineDir("durmel-test"); }, DURMEL_BINARY, putStudy,
-                                  cases(), "study.out", {"study.out", "study.ind"});
+  engine::testing::expectHostileCases([] { return EngineDir("durmel-test"); }, DURMEL_BINARY, putStudy,
+                                      cases(), "study.out", {"study.out", "study.ind"});
 }
 
 TEST(HostileInputs, AReportThatDoesNotFitOnTheDiskIsNeverASuccess) {
   EngineDir dir("durmel-test");
   putStudy(dir);
-  engine_test::SmallDisk disk(dir / "disk", 0);
+  engine::testing::SmallDisk disk(dir / "disk", 0);
   if (!disk.mounted()) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
   dir.write("QJD.IST", "study.set\nstudy.dat\ndisk/study.out\nstudy.ind\n");
-  engine_test::ProgramRun r = dir.run(DURMEL_BINARY, 10);
+  engine::testing::ProgramRun r = dir.run(DURMEL_BINARY, 10);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.errors, "disk/study.out: cannot be written: No space left on device\n");
 }

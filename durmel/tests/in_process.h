@@ -11,7 +11,7 @@
 #include "engine_run.h"
 #include "engine/report_tables.h"
 
-namespace durmel_test {
+namespace durmel::testing {
 
 // A record with each text placed at its 1-based column, blanks elsewhere.
 inline std::string record(const std::map<int, std::string>& fields) {
@@ -90,4 +90,4 @@ inline std::string joined(const std::vector<std::string>& lines) {
   return s;
 }
 
-}  // namespace durmel_test
+}  // namespace durmel::testing

@@ -33,11 +33,11 @@ Lines written(durmel::Problem problem, int groupNumber) {
   auto run = std::make_unique<durmel::BlockRun>(problem, units);
   fillPersonTables(&run->group);
   run->GroupCounter = groupNumber;
-  const std::string path = engine_test::scratchPath("prdat", ".id");
+  const std::string path = engine::testing::scratchPath("prdat", ".id");
   EXPECT_TRUE(units.individualDifferences.create(path));
   durmel::PRDAT(*run);
   units.individualDifferences.close();
-  Lines lines = engine_test::crlfLines(engine_test::readFile(path));
+  Lines lines = engine::testing::crlfLines(engine::testing::readFile(path));
   std::remove(path.c_str());
   return lines;
 }

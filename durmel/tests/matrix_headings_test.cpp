@@ -50,7 +50,7 @@ TEST(DyadicMatrixHeading, HeadingAndSubgroupNamesByDesignKindAndDirection) {
   for (const HeadingCase& c : cases) {
     SCOPED_TRACE("design " + std::to_string(c.design) + " kind " + std::to_string(c.kind) +
                  " direction " + std::to_string(c.direction));
-    durmel_test::MatrixFiles files;
+    durmel::testing::MatrixFiles files;
     durmel::Problem p;
     p.DesignType = c.design;
     p.SubgroupName1 = records::Text<8>("TEAM ONE");

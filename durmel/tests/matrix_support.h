@@ -13,11 +13,11 @@
 #include "engine/tests/support/engine_dir.h"
 #include "engine/tests/support/matrix_tables.h"
 
-namespace durmel_test {
+namespace durmel::testing {
 
 // The report and the construct results file of one test.
 struct MatrixFiles {
-  engine_test::EngineDir dir{"durmel-matrix"};
+  engine::testing::EngineDir dir{"durmel-matrix"};
   durmel::Units units;
 
   MatrixFiles() {
@@ -26,20 +26,20 @@ struct MatrixFiles {
   }
   std::vector<std::string> report() {
     units.out.close();
-    return engine_test::splitLines(engine_test::readFile(dir / "REPORT.OUT"));
+    return engine::testing::splitLines(engine::testing::readFile(dir / "REPORT.OUT"));
   }
   std::vector<std::string> results() {
     units.constructResults.close();
-    return engine_test::splitLines(engine_test::readFile(dir / "RESULTS.CON"));
+    return engine::testing::splitLines(engine::testing::readFile(dir / "RESULTS.CON"));
   }
 };
 
-using engine_test::f10;
-using engine_test::fill;
-using engine_test::name10;
-using engine_test::setPersonality;
-using engine_test::setVariables;
-using engine_test::tableLines;
+using engine::testing::f10;
+using engine::testing::fill;
+using engine::testing::name10;
+using engine::testing::setPersonality;
+using engine::testing::setVariables;
+using engine::testing::tableLines;
 
 // Values in F10.4, one after another.
 inline std::string values(std::initializer_list<double> xs) {
@@ -62,4 +62,4 @@ inline durmel::Vector40 vector40(std::initializer_list<float> xs, int first = 1)
   return v;
 }
 
-}  // namespace durmel_test
+}  // namespace durmel::testing

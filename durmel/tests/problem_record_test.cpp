@@ -8,7 +8,7 @@
 
 namespace {
 
-using durmel_test::record;
+using durmel::testing::record;
 
 constexpr int kAny = -999;
 
@@ -223,20 +223,20 @@ TEST(ProblemRecord, FirstMessageAndFieldsAfterwards) {
     int constructOpened = 0, differencesOpened = 0;
     durmel::ResultFileOpeners open{[&] { ++constructOpened; }, [&] { ++differencesOpened; }};
     std::string setText = c.record == "\x01" ? "" : c.record + "\n";
-    durmel_test::StageResult r = durmel_test::runStage(
+    durmel::testing::StageResult r = durmel::testing::runStage(
         setText, [&](durmel::Units& units) { durmel::readProblemRecord(p, units, open); });
-    EXPECT_EQ(r.fatal, c.fatal) << durmel_test::joined(r.out);
+    EXPECT_EQ(r.fatal, c.fatal) << durmel::testing::joined(r.out);
     if (c.fatal) {
       // A fault's message is the last thing before the fatal stop.
       std::vector<std::string> tail = c.lines;
-      for (const std::string& l : durmel_test::fatalLines()) tail.push_back(l);
-      EXPECT_TRUE(durmel_test::endsWith(r.out, tail)) << durmel_test::joined(r.out);
+      for (const std::string& l : durmel::testing::fatalLines()) tail.push_back(l);
+      EXPECT_TRUE(durmel::testing::endsWith(r.out, tail)) << durmel::testing::joined(r.out);
     } else {
-      EXPECT_TRUE(durmel_test::containsRun(r.out, c.lines)) << durmel_test::joined(r.out);
+      EXPECT_TRUE(durmel::testing::containsRun(r.out, c.lines)) << durmel::testing::joined(r.out);
     }
     const Expect& e = c.more;
-    EXPECT_TRUE(durmel_test::containsRun(r.out, e.echo)) << durmel_test::joined(r.out);
-    for (const std::string& l : e.absent) EXPECT_FALSE(durmel_test::containsRun(r.out, {l})) << l;
+    EXPECT_TRUE(durmel::testing::containsRun(r.out, e.echo)) << durmel::testing::joined(r.out);
+    for (const std::string& l : e.absent) EXPECT_FALSE(durmel::testing::containsRun(r.out, {l})) << l;
     if (e.output != kAny) {
       EXPECT_EQ(p.OutputOption, e.output);
     }
@@ -264,7 +264,7 @@ TEST(ProblemRecord, FirstMessageAndFieldsAfterwards) {
 TEST(ProblemRecord, BlankRecordEchoesZerosThenStops) {
   durmel::Problem p;
   durmel::ResultFileOpeners open{[] {}, [] {}};
-  durmel_test::StageResult r = durmel_test::runStage(
+  durmel::testing::StageResult r = durmel::testing::runStage(
       "\n", [&](durmel::Units& units) { durmel::readProblemRecord(p, units, open); });
   std::vector<std::string> expected = {
       "            SIZE OF SUBGROUP 1:  0",

@@ -43,7 +43,7 @@ TEST(BlockConstants, InverseAgreesWithTheClosedForm) {
   for (const Size s : {Size{2, 2}, Size{3, 4}, Size{25, 25}, Size{2, 25}}) {
     SCOPED_TRACE(std::to_string(s.N1) + " and " + std::to_string(s.N2));
     durmel::Constants k;
-    durmel_test::StageResult r = durmel_test::runStage("", [&](durmel::Units& units) {
+    durmel::testing::StageResult r = durmel::testing::runStage("", [&](durmel::Units& units) {
       durmel::CPMA(k, float(s.N1), float(s.N2), units);
     });
     EXPECT_FALSE(r.fatal);
@@ -79,7 +79,7 @@ TEST(BlockConstants, RecordLengthsAndSelfBlock) {
     p.InputPattern = c.pattern;
     p.SelfMeasureOption = c.self;
     std::unique_ptr<durmel::BlockRun> run;
-    durmel_test::runStage("", [&](durmel::Units& units) {
+    durmel::testing::runStage("", [&](durmel::Units& units) {
       run = std::make_unique<durmel::BlockRun>(p, units);
       run->GroupCounter = 0;
       durmel::INIT(*run);

@@ -12,9 +12,9 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const Lines kWarning = {"   LIKELY ERROR IN REORDER, ANALYSIS CONTINUING"};
-const Lines kFatal = durmel_test::fatalLines();
+const Lines kFatal = durmel::testing::fatalLines();
 
-using durmel_test::operator+;
+using durmel::testing::operator+;
 
 struct ReorderCase {
   const char* what;
@@ -57,10 +57,10 @@ TEST(Reorder, CompletionInversionAndFaults) {
     const int N = c.N1 + c.N2;
     durmel::Order order;
     for (std::size_t i = 0; i < c.record.size(); ++i) order(int(i) + 1) = c.record[i];
-    durmel_test::StageResult r = durmel_test::runStage("", [&](durmel::Units& units) {
+    durmel::testing::StageResult r = durmel::testing::runStage("", [&](durmel::Units& units) {
       durmel::REOD(units.out, order, N, c.N1, "ROW REORDER CARD");
     });
-    EXPECT_EQ(r.out, c.out) << durmel_test::joined(r.out);
+    EXPECT_EQ(r.out, c.out) << durmel::testing::joined(r.out);
     EXPECT_EQ(r.fatal, c.order.empty());
     if (c.order.empty()) continue;
     std::vector<int> got;
@@ -78,7 +78,7 @@ TEST(Reorder, BlockPersonColumnsKeepTheirSubgroups) {
   for (const Case& c : cases) {
     durmel::Order order;
     for (std::size_t i = 0; i < c.order.size(); ++i) order(int(i) + 1) = c.order[i];
-    durmel_test::StageResult r = durmel_test::runStage("", [&](durmel::Units& units) {
+    durmel::testing::StageResult r = durmel::testing::runStage("", [&](durmel::Units& units) {
       durmel::checkBlockPositions(units.out, order, 5, 2, "COLUMN REORDER CARD");
     });
     EXPECT_EQ(r.fatal, c.fatal);

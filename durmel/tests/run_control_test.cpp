@@ -10,11 +10,11 @@
 
 namespace {
 
-using durmel_test::EngineRun;
-using durmel_test::fixture;
-using durmel_test::record;
-using durmel_test::runDurmel;
-using durmel_test::splitLines;
+using durmel::testing::EngineRun;
+using durmel::testing::fixture;
+using durmel::testing::record;
+using durmel::testing::runDurmel;
+using durmel::testing::splitLines;
 using Lines = std::vector<std::string>;
 
 std::string pad80(const std::string& name) { return name + std::string(80 - name.size(), ' '); }
@@ -24,7 +24,7 @@ Lines nameLines(const std::string& label, const std::string& name) {
   return {"", "          " + label + pad80(name)};
 }
 
-using durmel_test::operator+;
+using durmel::testing::operator+;
 
 const Lines kShortPointerFile = {"     INSTRUCTION FILE MUST BE LONGER", "     PROCESSING DISCONTINUED",
                                  "", "      FATAL ERROR ENCOUNTERED",
@@ -197,10 +197,10 @@ TEST(RunControl, PointerFileAndRunFiles) {
     EngineRun run = runDurmel(c.files);
     EXPECT_EQ(run.status, c.status) << run.errors;
     if (c.console) {
-      EXPECT_EQ(run.console, *c.console) << durmel_test::joined(run.console);
+      EXPECT_EQ(run.console, *c.console) << durmel::testing::joined(run.console);
     }
     if (c.out) {
-      EXPECT_EQ(run.lines("study.out"), *c.out) << durmel_test::joined(run.lines("study.out"));
+      EXPECT_EQ(run.lines("study.out"), *c.out) << durmel::testing::joined(run.lines("study.out"));
     } else if (c.created.empty()) {
       EXPECT_FALSE(run.exists("study.out"));
     }
@@ -248,7 +248,7 @@ TEST(RunControl, CompleteBlockStudyIsEchoedLineForLine) {
   const Lines print2(expected.begin() + std::ptrdiff_t(raw2), expected.end());
   ASSERT_GE(out.size(), echo.size());
   EXPECT_EQ(Lines(out.begin(), out.begin() + std::ptrdiff_t(echo.size())), echo)
-      << durmel_test::joined(out);
+      << durmel::testing::joined(out);
   const std::size_t at1 = findRun(out, print1, echo.size());
   const std::size_t at2 = findRun(out, heading2, at1 == std::string::npos ? 0 : at1);
   const std::size_t at3 = findRun(out, print2, at2 == std::string::npos ? 0 : at2);

@@ -14,7 +14,7 @@
 #include "durmel/summary.h"
 #include "durmel/units.h"
 
-namespace durmel_test {
+namespace durmel::testing {
 
 // A name as the reference scripts print it: right-justified in ten columns.
 inline records::Name rightJustified(const std::string& n) {
@@ -75,4 +75,4 @@ inline void estimateScoredStudy(std::istream& in, durmel::Problem& p, durmel::Un
   durmel::writeSummary(*run);
 }
 
-}  // namespace durmel_test
+}  // namespace durmel::testing

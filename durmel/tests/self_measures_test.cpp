@@ -134,7 +134,7 @@ TEST(SelfData, FirstGroupDecidesFromTheSelfMean) {
     b->problem.ReverseFlag(1) = c.reversed;
     b->results->SelfMeans(1) = c.mean;
     b->results->SelfMeans(2) = 1.0f;
-    std::vector<std::string> lines = engine_test::writtenReport("selfdata", [&](auto& out) {
+    std::vector<std::string> lines = engine::testing::writtenReport("selfdata", [&](auto& out) {
       EXPECT_TRUE(durmel::testSelfData(b->problem, *b->results, *b->summary, out));
     });
     EXPECT_TRUE(lines.empty());
@@ -147,7 +147,7 @@ TEST(SelfData, FirstGroupDecidesFromTheSelfMean) {
 TEST(SelfData, NoneInTheFirstGroupSwitchesTheSelfMeasuresOff) {
   auto b = block(1, 2, 2, 3);
   b->problem.DyadicVariableCount = 2;
-  std::vector<std::string> lines = engine_test::writtenReport("noself", [&](auto& out) {
+  std::vector<std::string> lines = engine::testing::writtenReport("noself", [&](auto& out) {
     EXPECT_FALSE(durmel::testSelfData(b->problem, *b->results, *b->summary, out));
   });
   EXPECT_THAT(lines, ::testing::ElementsAre("", "          THERE IS NO SELF DATA IN THE FIRST GROUP",

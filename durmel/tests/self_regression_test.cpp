@@ -33,12 +33,12 @@ Lines selfy(int design, int direction, const Inputs& in, int present2 = 1) {
   auto run = std::make_unique<durmel::BlockRun>(problem, units);
   run->summary.SelfDataPresent(1) = 1;
   run->summary.SelfDataPresent(2) = present2;
-  const std::string path = engine_test::scratchPath("selfy", ".out");
+  const std::string path = engine::testing::scratchPath("selfy", ".out");
   EXPECT_TRUE(units.out.create(path));
   durmel::SELFY(*run, in.SA, in.SP, in.SS, in.VA, in.VP, in.CAP, records::Text<8>("PUPILS"),
                 direction);
   units.out.close();
-  Lines lines = engine_test::crlfLines(engine_test::readFile(path));
+  Lines lines = engine::testing::crlfLines(engine::testing::readFile(path));
   std::remove(path.c_str());
   return lines;
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-using durmel_test::fixture;
-using durmel_test::runDurmel;
-using durmel_test::splitLines;
+using durmel::testing::fixture;
+using durmel::testing::runDurmel;
+using durmel::testing::splitLines;
 using ::testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 

@@ -45,11 +45,11 @@ TEST(SelfDyadicTest, WeightsTheSubgroupsAndGuardsItsVariance) {
     s.SelfDyadicSquares(v) = squares[v - 1];
     s.SelfDataPresent(v) = v < 4 ? 1 : 0;
   }
-  const std::string path = engine_test::scratchPath("selfdyadic", ".out");
+  const std::string path = engine::testing::scratchPath("selfdyadic", ".out");
   ASSERT_TRUE(units.out.create(path));
   durmel::summarySelfMeans(*run);
   units.out.close();
-  const Lines lines = engine_test::crlfLines(engine_test::readFile(path));
+  const Lines lines = engine::testing::crlfLines(engine::testing::readFile(path));
   std::remove(path.c_str());
   EXPECT_THAT(
       lines,

@@ -30,9 +30,9 @@ struct SetupCase {
   std::function<void(const durmel::Problem&)> check = nullptr;
 };
 
-const Lines kFatal = durmel_test::fatalLines();
+const Lines kFatal = durmel::testing::fatalLines();
 
-using durmel_test::operator+;
+using durmel::testing::operator+;
 
 // The dyadic names echo of variables named V1, V2, ...
 Lines dyadicEcho(int count) {
@@ -187,10 +187,10 @@ TEST(SetupRecords, EchoFaultsAndTables) {
     p.PersonalitySignal = c.sizes.personality > 0 ? 1 : 0;
     p.ConstructCount = c.sizes.constructs;
     p.ReverseOption = c.sizes.reverse;
-    durmel_test::StageResult r = durmel_test::runStage(
+    durmel::testing::StageResult r = durmel::testing::runStage(
         c.set, [&](durmel::Units& units) { durmel::readSetupRecords(p, units); });
     EXPECT_EQ(r.fatal, c.fatal);
-    EXPECT_EQ(r.out, c.out) << durmel_test::joined(r.out);
+    EXPECT_EQ(r.out, c.out) << durmel::testing::joined(r.out);
     if (c.check) c.check(p);
   }
 }

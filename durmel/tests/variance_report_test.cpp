@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace durmel_test;
+using namespace durmel::testing;
 using durmel::Marks40;
 using durmel::SummaryVectors;
 using durmel::Vector40;

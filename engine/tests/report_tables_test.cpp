@@ -17,7 +17,7 @@ namespace {
 // end in CR LF.
 template <class Body>
 std::vector<std::string> report(const Body& body) {
-  return engine_test::writtenReport("report_tables_test", body);
+  return engine::testing::writtenReport("report_tables_test", body);
 }
 
 std::vector<records::Name> names(const std::string& stem, int n) {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileBeginningTest : ::testing::Test {
-  fs::path dir = engine_test::freshDirectory("file-beginning");
+  fs::path dir = engine::testing::freshDirectory("file-beginning");
   void TearDown() override { fs::remove_all(dir); }
 };
 
@@ -27,7 +27,7 @@ TEST_F(FileBeginningTest, AFileThatIsNotRegularIsRefusedAtOnce) {
   fs::create_symlink("/dev/zero", dir / "zero");
   for (const char* name : {"fifo", "zero", "."}) {
     const std::string path = (dir / name).string();
-    std::string answer = frontend_test::InChild([&] {
+    std::string answer = frontend::testing::InChild([&] {
       FileBeginning file;
       return ReadFileBeginning(path, 1 << 20, file) + "|" + std::to_string(file.text.size());
     });

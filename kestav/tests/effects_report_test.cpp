@@ -13,7 +13,7 @@
 #include "engine_run.h"
 #include "group_study_support.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -173,4 +173,4 @@ TEST(EffectTables, GroupMeansAddedForPrintingOnly) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -8,16 +8,16 @@
 
 #include "engine/tests/support/engine_dir.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 
 namespace fs = std::filesystem;
 
 // A scratch working directory, removed when the test ends.
-class EngineDir : public engine_test::EngineDir {
+class EngineDir : public engine::testing::EngineDir {
  public:
-  using Result = engine_test::ProgramRun;
+  using Result = engine::testing::ProgramRun;
 
-  EngineDir() : engine_test::EngineDir("kestav-test") {}
+  EngineDir() : engine::testing::EngineDir("kestav-test") {}
 
   // Copies a file of kestav/tests/fixtures in under the given name.
   void copyFixture(const std::string& fixture, const std::string& name) const {
@@ -26,7 +26,7 @@ class EngineDir : public engine_test::EngineDir {
   // Runs kestav with this directory as its working directory; no arguments. With a
   // time-out, a run still going then is killed (status -1).
   Result run(unsigned timeoutSeconds = 0) const {
-    return engine_test::EngineDir::run(KESTAV_BINARY, timeoutSeconds);
+    return engine::testing::EngineDir::run(KESTAV_BINARY, timeoutSeconds);
   }
 };
 
@@ -82,4 +82,4 @@ inline std::vector<std::string> join(std::initializer_list<std::vector<std::stri
   return all;
 }
 
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -5,7 +5,7 @@
 #include "engine_run.h"
 #include "set_file.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -65,4 +65,4 @@ TEST(Example, OneGroupWithRecordsLeftOverWarnsAndEndsNormally) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -37,7 +37,8 @@ inline std::string groupFixture(const std::string& name) {
 inline StudyRun runStudy(const std::string& setFile, const std::string& dataFile) {
   StudyRun run;
   // A report file of this test and process: tests that run at once must not share one.
-  const std::string outPath = engine_test::scratchPath("kgrp_" + setFile.substr(setFile.rfind('/') + 1), ".out");
+  const std::string outPath =
+      engine::testing::scratchPath("kgrp_" + setFile.substr(setFile.rfind('/') + 1), ".out");
   {
     auto units = std::make_unique<Units>();
     EXPECT_TRUE(units->setFile.open(groupFixture(setFile))) << setFile;

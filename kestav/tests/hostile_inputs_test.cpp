@@ -9,12 +9,12 @@
 #include "engine/tests/support/hostile_files.h"
 #include "engine_run.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
-using engine_test::withByteOrderMark;
-using engine_test::withLoneCrs;
-using engine_test::writeSparse;
+using engine::testing::withByteOrderMark;
+using engine::testing::withLoneCrs;
+using engine::testing::writeSparse;
 
 const fs::path kExample = fs::path(KESTAV_FIXTURES) / "../../../examples/roundrobin";
 
@@ -40,7 +40,7 @@ void replaceIn(const EngineDir& dir, const std::string& file, const std::string&
   dir.write(file, text);
 }
 
-using Case = engine_test::HostileCase<EngineDir>;
+using Case = engine::testing::HostileCase<EngineDir>;
 
 std::vector<Case> cases() {
   return {
@@ -143,23 +143,23 @@ std::vector<Case> cases() {
        },
        0, "", true},
       {"a console whose reader has gone", [](const EngineDir&) {}, 0, "", true,
-       engine_test::Console::ReaderGone},
+       engine::testing::Console::ReaderGone},
       {"a console whose reader has gone and the report on /dev/full",
        [](const EngineDir& d) { d.write("QJ.IST", "study.set\nstudy.dat\n/dev/full\n"); }, 2,
        "/dev/full: cannot be written: No space left on device\n", false,
-       engine_test::Console::ReaderGone},
+       engine::testing::Console::ReaderGone},
   };
 }
 
 TEST(HostileInputs, EndTheRunSoundlyOrReadTheStudyAsItIs) {
-  engine_test::expectHostileCases([] { return EngineDir(); }, KESTAV_BINARY, putExample, cases(),
-                                  "r.out", {"r.out"});
+  engine::testing::expectHostileCases([] { return EngineDir(); }, KESTAV_BINARY, putExample, cases(),
+                                      "r.out", {"r.out"});
 }
 
 TEST(HostileInputs, AReportThatDoesNotFitOnTheDiskIsNeverASuccess) {
   EngineDir dir;
   putExample(dir);
-  engine_test::SmallDisk disk(dir / "disk", 6);
+  engine::testing::SmallDisk disk(dir / "disk", 6);
   if (!disk.mounted()) GTEST_SKIP() << "this machine does not allow mounting a small tmpfs";
   dir.write("QJ.IST", "study.set\nstudy.dat\ndisk/r.out\n");
   auto r = dir.run(10);
@@ -180,4 +180,4 @@ TEST(HostileInputs, AFileWithoutReadPermissionIsNamedWithTheReason) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -7,7 +7,7 @@
 #include "engine_run.h"
 #include "matrix_test_support.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -59,4 +59,4 @@ TEST(JackknifeStudy, GroupAndPooledTTables) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

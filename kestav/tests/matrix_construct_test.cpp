@@ -11,11 +11,11 @@
 namespace kestav {
 namespace {
 
-using kestav_test::f10;
-using kestav_test::fill;
-using kestav_test::MatrixFiles;
-using kestav_test::setVariables;
-using kestav_test::tableLines;
+using kestav::testing::f10;
+using kestav::testing::fill;
+using kestav::testing::MatrixFiles;
+using kestav::testing::setVariables;
+using kestav::testing::tableLines;
 
 // Four variables, a symmetric covariance matrix with distinct cells.
 numeric::Matrix20 fourVariables() {
@@ -108,7 +108,7 @@ TEST(DROCO, CorrelatedErrorsPrintStableAndUnstableEffects) {
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
       r[i][j] = M(i + 1, j + 1) / std::sqrt(double(diagonal[i]) * diagonal[j]);
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"", "        CORRELATION MATRIX"},
       tableLines(v, v, r),
       {"", "        RESULTS POOLED ACROSS REPLICATIONS", "", "          STABLE EFFECTS"},
@@ -143,20 +143,20 @@ TEST(DROCO, SingleConstructAtTechnicalOutput) {
 
   const std::vector<std::string> v = {"V1", "V2"};
   const double rAA = 1 / std::sqrt(8.0);
-  const auto variableAA = kestav_test::join({
+  const auto variableAA = kestav::testing::join({
       {"", "        COVARIANCE MATRIX"},
       tableLines(v, v, {{4, 1}, {1, 2}}),
       {"", "        CORRELATION MATRIX"},
       tableLines(v, v, {{1, rAA}, {rAA, 1}}),
   });
-  const auto constructAA = kestav_test::join({
+  const auto constructAA = kestav::testing::join({
       {"", "        COVARIANCE MATRIX"},
       tableLines({"C1"}, {"C1"}, {{1}}),
   });
   std::vector<std::vector<double>> rAP(2, std::vector<double>(2));
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j) rAP[i][j] = AP(i + 1, j + 1) / std::sqrt(double(aa[i]) * aa[j]);
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       variableAA, constructAA, variableAA, constructAA,
       {"", "        COVARIANCE MATRIX"},
       tableLines(v, v, {{0.5, 0.25}, {0.75, -1}}),
@@ -189,7 +189,7 @@ TEST(DROCO, SingleConstructHeadingAndOutputByKind) {
     MatrixFiles files;
     Problem p;
     setVariables(p, 2, {1, 1}, {1, 2});
-    kestav_test::setPersonality(p, 1);
+    kestav::testing::setPersonality(p, 1);
     p.OutputOption = c.technical < 8 ? 3 : 1;
     p.TechnicalOption = c.technical;
     MatrixReports reports(p, files.units);
@@ -214,7 +214,7 @@ TEST(DROCO, UnivariateOutputGivesOnlyPersonalityByEffects) {
   MatrixFiles files;
   Problem p;
   setVariables(p, 2, {1, 2}, {1, 2});
-  kestav_test::setPersonality(p, 1);
+  kestav::testing::setPersonality(p, 1);
   p.OutputOption = 1;
   p.TechnicalOption = 8;
   MatrixReports reports(p, files.units);
@@ -230,7 +230,7 @@ TEST(DROCO, UnivariateOutputGivesOnlyPersonalityByEffects) {
   DROCO(reports, IA, aa, ii, T, dyadic, personality, 2, 1, 0, 7);
 
   const std::vector<std::vector<double>> r = {{3.0 / 6, -2.0 / 12}};
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"", "        CORRELATION MATRIX"},
       tableLines({"V1", "V2"}, {"P1"}, r),
       {"", "        RESULTS POOLED ACROSS REPLICATIONS", "", "          STABLE EFFECTS"},
@@ -245,7 +245,7 @@ TEST(DROCO, ConstructResultsOptionWritesConstructMatricesOnly) {
   MatrixFiles files;
   Problem p;
   setVariables(p, 4, {1, 1, 2, 2}, {1, 2, 1, 2});
-  kestav_test::setPersonality(p, 2);
+  kestav::testing::setPersonality(p, 2);
   p.OutputOption = 4;
   p.TechnicalOption = 1;
   MatrixReports reports(p, files.units);

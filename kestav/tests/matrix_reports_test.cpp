@@ -11,10 +11,10 @@
 namespace kestav {
 namespace {
 
-using kestav_test::f10;
-using kestav_test::fill;
-using kestav_test::MatrixFiles;
-using kestav_test::tableLines;
+using kestav::testing::f10;
+using kestav::testing::fill;
+using kestav::testing::MatrixFiles;
+using kestav::testing::tableLines;
 
 std::string values(std::initializer_list<double> xs) {
   std::string s;
@@ -96,7 +96,7 @@ TEST(PROCO, TechnicalOutputGivesCovarianceCorrelationAndTests) {
   PROCO(reports, x.M, x.variances, x.variances, x.T, x.names, x.names, 2, 2, 3, 1, 0);
 
   const std::vector<std::string> cols = {"ALPHA", "BETA"};
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"", "        COVARIANCE MATRIX"},
       tableLines(cols, cols, {{4, 3}, {3, 9}}),
       {"", "        CORRELATION MATRIX"},
@@ -119,7 +119,7 @@ TEST(PROCO, RowAndColumnVariancesOfARectangularMatrix) {
   const float actor[] = {4}, personality[] = {1, 16};
   const Name column[] = {Name("A")}, rows[] = {Name("P1"), Name("P2")};
   PROCO(reports, IA, actor, personality, T, column, rows, 1, 2, 0, 7, 0);
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"", "        CORRELATION MATRIX"},
       tableLines({"A"}, {"P1", "P2"}, {{0.5}, {-1}}),  // -10 / 8 is limited to -1
   });

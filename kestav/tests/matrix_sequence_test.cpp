@@ -11,10 +11,10 @@
 namespace kestav {
 namespace {
 
-using kestav_test::fill;
-using kestav_test::MatrixFiles;
-using kestav_test::setPersonality;
-using kestav_test::setVariables;
+using kestav::testing::fill;
+using kestav::testing::MatrixFiles;
+using kestav::testing::setPersonality;
+using kestav::testing::setVariables;
 
 const std::vector<std::string> kHeadings = {
     "ACTOR BY ACTOR ",
@@ -133,7 +133,7 @@ TEST(GroupMatrixReports, ConstructResultsOfAGroup) {
   EXPECT_EQ(codes, (std::vector<std::string>{"AA ", "PP ", "AP ", "RR ", "R' ", "II ", "IA ",
                                              "IP ", "SS ", "SA ", "SP ", "SI "}));
   ASSERT_FALSE(records.empty());
-  using kestav_test::f10;
+  using kestav::testing::f10;
   EXPECT_EQ(records[0], "  1  1AA  " + f10(2) + f10(0.5) + f10(0.5) + f10(3));
   EXPECT_EQ(records[2], "  1  3AP  " + f10(2) + f10(0) + f10(0.5) + f10(3));  // AP as it is
   EXPECT_EQ(records[5], "  1  6II  " + f10(2));
@@ -203,8 +203,8 @@ TEST(ConstructPartitioning, SharesAndBlocks) {
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6),
             (std::vector<std::string>{"", "", "   VARIANCE PARTITIONING OF CONSTRUCTS",
                                       "       VARIABLE     STABLE  UNSTABLE",
-                                      "     " + kestav_test::name10("C1") + "      0.500   0.500",
-                                      "     " + kestav_test::name10("C2") + "      0.000   1.000"}));
+                                      "     " + kestav::testing::name10("C1") + "      0.500   0.500",
+                                      "     " + kestav::testing::name10("C2") + "      0.000   1.000"}));
   EXPECT_EQ(lines[6], "");
   EXPECT_EQ(lines[7], "            STABLE CONSTRUCT VARIANCE");
   EXPECT_EQ(count(lines, "UNSTABLE CONSTRUCT VARIANCE"), 1);
@@ -212,7 +212,7 @@ TEST(ConstructPartitioning, SharesAndBlocks) {
   EXPECT_EQ(count(lines, "RELIABILITY OF EFFECT ESTIMATES"), 0);
   EXPECT_TRUE(first.blank() && second.blank());
   // The stable shares of C1 add up to its stable share of 0.5.
-  const std::string c1 = "   " + kestav_test::name10("C1");
+  const std::string c1 = "   " + kestav::testing::name10("C1");
   const auto relative = std::find(lines.begin(), lines.end(),
                                   "     VARIABLE     ACTOR   PARTNER  RELATIONSHIP");
   ASSERT_NE(relative, lines.end());

@@ -13,7 +13,7 @@
 
 namespace {
 
-using kestav_test::EngineDir;
+using kestav::testing::EngineDir;
 namespace fs = std::filesystem;
 
 // The lines that mark the sections of the matrix report sequence, in order: the
@@ -87,7 +87,7 @@ TEST(MatrixStudy, EveryGroupAndTheSummaryInOrder) {
   ASSERT_EQ(dir.run().status, 0);
   const auto lines = dir.lines("study.out");
 
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"                     GROUP BEING PROCESSED:   1"}, pass(),
       {"                     GROUP BEING PROCESSED:   2"}, pass(),
       {"     RESULTS FOR THE   2 GROUPS"}, pass(),
@@ -142,7 +142,7 @@ TEST(MatrixStudy, ExampleWithTechnicalOutputPrintsEveryKind) {
         "SELF MEASURES BY SELF MEASURES", "SELF MEASURE(ROW) BY ACTOR(COLUMN)",
         "SELF MEASURE(ROW) BY PARTNER(COLUMN)", "PERSONALITY VARIABLES(ROW) BY SELF(COL)"})
     kinds.push_back(std::string(12, ' ') + k);
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"                     GROUP BEING PROCESSED:   1"}, kinds,
       {"                     GROUP BEING PROCESSED:   2"}, kinds,
       {"                     GROUP BEING PROCESSED:   3"}, kinds,
@@ -164,7 +164,7 @@ TEST(MatrixStudy, WithoutCorrelatedErrorsNoUnstableMatrices) {
   dir.copyFixture("matrix_constructs.dat", "study.dat");
   dir.writeLines("QJ.IST", {"study.set", "study.dat", "study.out"});
   ASSERT_EQ(dir.run().status, 0);
-  const auto expected = kestav_test::join({
+  const auto expected = kestav::testing::join({
       {"                     GROUP BEING PROCESSED:   1"}, pass(false),
       {"                     GROUP BEING PROCESSED:   2"}, pass(false),
       {"     RESULTS FOR THE   2 GROUPS"}, pass(false),

@@ -12,7 +12,7 @@
 #include "kestav/problem.h"
 #include "kestav/units.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 
 // The report and the construct results file of one test.
 struct MatrixFiles {
@@ -33,11 +33,11 @@ struct MatrixFiles {
   }
 };
 
-using engine_test::f10;
-using engine_test::fill;
-using engine_test::name10;
-using engine_test::setPersonality;
-using engine_test::setVariables;
-using engine_test::tableLines;
+using engine::testing::f10;
+using engine::testing::fill;
+using engine::testing::name10;
+using engine::testing::setPersonality;
+using engine::testing::setVariables;
+using engine::testing::tableLines;
 
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -10,7 +10,7 @@
 
 #include "engine_run.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -72,4 +72,4 @@ TEST(PartialSelfData, SelfRecordsForEveryVariableAndDiagonalOnlyWithSelfData) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -12,7 +12,7 @@
 #include "engine_run.h"
 #include "kestav/person_tables.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -158,4 +158,4 @@ TEST(DyadTable, EachVariableUnderItsNameAndValuesTooWideAreAsterisks) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

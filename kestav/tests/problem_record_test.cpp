@@ -11,7 +11,7 @@
 #include "kestav/units.h"
 #include "set_file.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -334,4 +334,4 @@ TEST(ProblemRecord, CorrectedFields) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

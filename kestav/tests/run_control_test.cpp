@@ -6,7 +6,7 @@
 #include "engine_run.h"
 #include "set_file.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -194,4 +194,4 @@ TEST(RunControl, IndividualDifferencesFileIsTheFourthLineWithoutConstructResults
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

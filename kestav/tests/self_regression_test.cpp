@@ -11,7 +11,7 @@
 #include "kestav/self_regression.h"
 #include "matrix_test_support.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -187,4 +187,4 @@ TEST(SelfRegression, GroupAndSummaryWeightsFromTheMatricesTheyFollow) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

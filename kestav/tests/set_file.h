@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kestav_test {
+namespace kestav::testing {
 // Its own namespace keeps these helpers apart from same-named ones of other test
 // files linked into the same program.
 inline namespace set_records {
@@ -60,4 +60,4 @@ inline std::string pad(std::string s, std::size_t width) {
 }
 
 }  // namespace set_records
-}  // namespace kestav_test
+}  // namespace kestav::testing

@@ -10,7 +10,7 @@
 #include "kestav/setup_records.h"
 #include "set_file.h"
 
-namespace kestav_test {
+namespace kestav::testing {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -290,4 +290,4 @@ TEST(SetupRecords, PrematureEndOfEachRecord) {
 }
 
 }  // namespace
-}  // namespace kestav_test
+}  // namespace kestav::testing

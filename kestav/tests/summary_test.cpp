@@ -28,9 +28,9 @@
 
 namespace {
 
-using kestav_test::EngineDir;
-using kestav_test::ProblemFields;
-using kestav_test::SetFileRun;
+using kestav::testing::EngineDir;
+using kestav::testing::ProblemFields;
+using kestav::testing::SetFileRun;
 
 std::string fixtureText(const std::string& name) {
   std::ifstream f(std::string(KESTAV_FIXTURES) + "/" + name, std::ios::binary);
@@ -179,7 +179,7 @@ std::vector<std::string> droppingStudy(int droppedSubjectCount, int outputOption
   f.SelfMeasureOption = 1;
   f.DropSignal = 1;
   f.DroppedSubjectCount = droppedSubjectCount;
-  return {"DROPS", kestav_test::problemRecord(f), " 5  6  5  6",
+  return {"DROPS", kestav::testing::problemRecord(f), " 5  6  5  6",
           "    LIKING     TRUST",
           "(20F3.0)", "01111", "011111", "01111", "111111"};
 }
@@ -223,7 +223,7 @@ TEST(SummaryReportOption4, EndsAfterTheSetUp) {
   f.OutputOption = 4;
   f.SelfMeasureOption = 1;
   f.ConstructCount = 1;
-  SetFileRun run({"CONSTRUCT RESULTS", kestav_test::problemRecord(f), " 5  6  5  6",
+  SetFileRun run({"CONSTRUCT RESULTS", kestav::testing::problemRecord(f), " 5  6  5  6",
                   "    LIKING     TRUST", " 1 1", " 1 2",
                   "      BOTH", "(20F3.0)"},
                  fixtureText("summary_self.dat"));

@@ -37,7 +37,7 @@ struct Rows {
 std::vector<std::string> varcom(const Rows& rows, int selfOption, const SignificanceMarks& first,
                                 const SignificanceMarks& second, float groupSize,
                                 std::vector<float>& partitionTotal) {
-  return engine_test::writtenReport("variance_report_test", [&](records::RecordWriter& out) {
+  return engine::testing::writtenReport("variance_report_test", [&](records::RecordWriter& out) {
     VARCOM(out, rows.A.data(), rows.P.data(), rows.R.data(), rows.AP.data(), rows.RR.data(),
            int(rows.names.size()), rows.names.data(), rows.SS.data(), rows.SA.data(),
            rows.SP.data(), selfOption, first, second, groupSize, partitionTotal.data());

@@ -12,7 +12,7 @@
 namespace records {
 namespace {
 
-using testing_support::ScratchDir;
+using testing::ScratchDir;
 
 struct IntCase {
   const char* data;

@@ -12,7 +12,7 @@
 namespace records {
 namespace {
 
-using testing_support::ScratchDir;
+using testing::ScratchDir;
 
 std::string messageOf(const std::function<void()>& statement) {
   try {

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace records::testing_support {
+namespace records::testing {
 
 class ScratchDir {
  public:
@@ -34,4 +34,4 @@ class ScratchDir {
   std::filesystem::path dir_;
 };
 
-}  // namespace records::testing_support
+}  // namespace records::testing

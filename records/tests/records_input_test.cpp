@@ -12,7 +12,7 @@
 namespace records {
 namespace {
 
-using testing_support::ScratchDir;
+using testing::ScratchDir;
 
 std::uint32_t bits(float v) {
   std::uint32_t b;

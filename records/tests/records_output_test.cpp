@@ -11,7 +11,7 @@
 namespace records {
 namespace {
 
-using testing_support::ScratchDir;
+using testing::ScratchDir;
 
 // The single line that one write statement of `values` under `format` produces.
 std::string lineOf(const char* format, std::vector<float> values) {

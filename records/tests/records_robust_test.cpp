@@ -19,7 +19,7 @@
 namespace records {
 namespace {
 
-using testing_support::ScratchDir;
+using testing::ScratchDir;
 
 struct OpenOutcome {
   bool finished = false;  // false: the open did not return within the time-out

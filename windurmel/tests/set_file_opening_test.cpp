@@ -16,12 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Opening : BlockStudy {
-  frontend_test::SetFileOpening opening{form, dialogs, dir};
+  frontend::testing::SetFileOpening opening{form, dialogs, dir};
 
   Opening() { form.TxtProgTitle.userEdit("Unsaved study"); }
 
   static std::vector<fs::path> fixtures() {
-    return frontend_test::SetFilesIn({WINDURMEL_FIXTURES, DURMEL_FIXTURES, BLOCK_EXAMPLE});
+    return frontend::testing::SetFilesIn({WINDURMEL_FIXTURES, DURMEL_FIXTURES, BLOCK_EXAMPLE});
   }
 };
 
@@ -36,8 +36,9 @@ TEST_F(Opening, AByteOrderMarkOrLoneCRsChangeNothing) {
 }
 
 TEST_F(Opening, TheTitleAndTheNamesOpenWithoutTheirPadding) {
-  for (const std::string& text : {golden("asymmetric.set"), engine_test::withByteOrderMark(golden("asymmetric.set"))}) {
-    engine_test::writeFile(dir / "copy.set", text);
+  for (const std::string& text :
+       {golden("asymmetric.set"), engine::testing::withByteOrderMark(golden("asymmetric.set"))}) {
+    engine::testing::writeFile(dir / "copy.set", text);
     ASSERT_EQ(opening.open(dir / "copy.set"), "");
     EXPECT_EQ(form.TxtProgTitle.Text(), "ASYM");
     EXPECT_EQ(form.TxtNameSubGroup1.Text(), "BOYS");
@@ -67,8 +68,9 @@ TEST_F(Opening, FilesNotLaidOutAsABlockSetFileAreRefused) {
 // A name chosen with a blank after it is the name without it, as DURMEL reads
 // it: the file read is the file the Set File edit and the caption name.
 TEST_F(Opening, ANameChosenWithBlanksAroundItIsTheNameWithout) {
-  engine_test::writeFile(dir / "x.set", "WITHOUT\n 3 3 1  10000  00000 000000\n         A\n(F3.0)\n");
-  engine_test::writeFile(dir / "x.set ", "WITH A BLANK\n 3 3 1  10000  00000 000000\n         B\n(F3.0)\n");
+  engine::testing::writeFile(dir / "x.set", "WITHOUT\n 3 3 1  10000  00000 000000\n         A\n(F3.0)\n");
+  engine::testing::writeFile(dir / "x.set ",
+                             "WITH A BLANK\n 3 3 1  10000  00000 000000\n         B\n(F3.0)\n");
   EXPECT_EQ(opening.open(dir / "x.set "), "");
   EXPECT_EQ(form.TxtProgTitle.Text(), "WITHOUT");
   EXPECT_EQ(form.TxtSetFile.Text(), (dir / "x.set").string());

@@ -114,11 +114,11 @@ TEST_F(PagesToKestav, ThreeUnequalGroupsWithDropsAndFormatsPerGroupRunToTheSumma
 
   // KESTAV on it, with the person records split into a dyadic and a personality line.
   namespace fs = std::filesystem;
-  engine_test::EngineDir run("winkestav-kestav");
+  engine::testing::EngineDir run("winkestav-kestav");
   run.copyIn(dir / "teams.set", "teams.set");
   run.copyIn(fs::path(WINKESTAV_FIXTURES) / "teams.dat", "teams.dat");
   run.write("QJ.IST", "teams.set\nteams.dat\nteams.out\n");
-  engine_test::ProgramRun result = run.run(KESTAV_BINARY);
+  engine::testing::ProgramRun result = run.run(KESTAV_BINARY);
   EXPECT_EQ(result.status, 0) << result.console << result.errors;
   Lines report = run.lines("teams.out");
   EXPECT_TRUE(holdsBlock(report, groupEcho(1, title, "(15F3.0) ", "                  2", 4)));

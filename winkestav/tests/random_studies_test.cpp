@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // The lines of a set file without their trailing blanks (the format padding
 // grows by a blank each time a read text is written again).
 std::vector<std::string> trimmedLines(const std::string& text) {
-  std::vector<std::string> lines = engine_test::splitLines(text);
+  std::vector<std::string> lines = engine::testing::splitLines(text);
   for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
   return lines;
 }
@@ -130,11 +130,11 @@ TEST_F(RandomStudies, EverySavedFileOpensAndSavesBackAndKestavReadsItWhole) {
 
     if (study % 5 != 0) continue;
     ++runs;
-    engine_test::EngineDir run("winkestav-random");
+    engine::testing::EngineDir run("winkestav-random");
     run.write("s.set", *first);
     run.write("d.dat", data);
     run.write("qj.ist", "s.set\nd.dat\no.out\nc.out\ni.out\n");
-    engine_test::ProgramRun ran = run.run(KESTAV_BINARY, 60);
+    engine::testing::ProgramRun ran = run.run(KESTAV_BINARY, 60);
     const std::string report = run.read("o.out") + ran.console + ran.errors;
     // A fault of the study itself (a group too small, say) may stop the run;
     // the records of the file never do.

@@ -14,14 +14,14 @@ namespace winkestav::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using engine_test::readFile;
+using engine::testing::readFile;
 
 struct Opening : ::testing::Test {
   ctl::ScriptedDialogs dialogs;
   ctl::Application app{"WinKestav", dialogs};
   TFrm1 form{app};
-  fs::path dir = engine_test::freshDirectory("winkestav-opening");
-  frontend_test::SetFileOpening opening{form, dialogs, dir};
+  fs::path dir = engine::testing::freshDirectory("winkestav-opening");
+  frontend::testing::SetFileOpening opening{form, dialogs, dir};
 
   void SetUp() override {
     form.Show();
@@ -31,7 +31,7 @@ struct Opening : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   static std::vector<fs::path> fixtures() {
-    return frontend_test::SetFilesIn({WINKESTAV_FIXTURES, KESTAV_FIXTURES, EXAMPLE_STUDY});
+    return frontend::testing::SetFilesIn({WINKESTAV_FIXTURES, KESTAV_FIXTURES, EXAMPLE_STUDY});
   }
 };
 
@@ -67,8 +67,8 @@ TEST_F(Opening, FilesNotLaidOutAsARoundRobinSetFileAreRefused) {
 // A name chosen with a blank after it is the name without it, as KESTAV reads
 // it: the file read is the file the Set File edit and the caption name.
 TEST_F(Opening, ANameChosenWithBlanksAroundItIsTheNameWithout) {
-  engine_test::writeFile(dir / "x.set", "Without\n 4 1  10100  0000000\n         A\n(F3.0)\n");
-  engine_test::writeFile(dir / "x.set ", "With a blank\n 4 1  10100  0000000\n         B\n(F3.0)\n");
+  engine::testing::writeFile(dir / "x.set", "Without\n 4 1  10100  0000000\n         A\n(F3.0)\n");
+  engine::testing::writeFile(dir / "x.set ", "With a blank\n 4 1  10100  0000000\n         B\n(F3.0)\n");
   EXPECT_EQ(opening.open(dir / "x.set "), "");
   EXPECT_EQ(form.TxtProgTitle.Text(), "Without");
   EXPECT_EQ(form.TxtSetFile.Text(), (dir / "x.set").string());

@@ -14,14 +14,14 @@ namespace winkestav::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using engine_test::readFile;
-using engine_test::splitLines;
+using engine::testing::readFile;
+using engine::testing::splitLines;
 
 struct Reopened : ::testing::Test {
   ctl::ScriptedDialogs dialogs;
   ctl::Application app{"WinKestav", dialogs};
   TFrm1 form{app};
-  fs::path dir = engine_test::freshDirectory("winkestav-reopen");
+  fs::path dir = engine::testing::freshDirectory("winkestav-reopen");
 
   void SetUp() override { form.Show(); }
   void TearDown() override { fs::remove_all(dir); }
@@ -56,7 +56,7 @@ TEST_F(Reopened, EveryGoldenSetFileSavesBack) {
 // Two constructs of one name stay two constructs: a variable names its
 // construct by number.
 TEST_F(Reopened, ConstructsOfOneNameStayApart) {
-  engine_test::writeFile(dir / "same.set", "T\n 4 2  10100  0000 2\n         A         B\n0102\n0102\n"
+  engine::testing::writeFile(dir / "same.set", "T\n 4 2  10100  0000 2\n         A         B\n0102\n0102\n"
                                            "         K         K\n(2F1.0)\n");
   std::vector<std::string> lines = splitLines(reopenAndSave(dir / "same.set", "saved.set"));
   ASSERT_EQ(lines.size(), 7u);
@@ -78,11 +78,11 @@ TEST_F(Reopened, TwoConstructsWithCorrelatedErrorsRunInKestav) {
   EXPECT_EQ(lines[6], "    LIKING     TRUST");
 
   auto run = [&](const fs::path& set) {
-    engine_test::EngineDir engine("winkestav-kestav");
+    engine::testing::EngineDir engine("winkestav-kestav");
     engine.copyIn(set, "study.set");
     engine.copyIn(fs::path(KESTAV_FIXTURES) / "matrix_constructs.dat", "study.dat");
     engine.write("QJ.IST", "study.set\nstudy.dat\nstudy.out\n");
-    engine_test::ProgramRun result = engine.run(KESTAV_BINARY);
+    engine::testing::ProgramRun result = engine.run(KESTAV_BINARY);
     EXPECT_EQ(result.status, 0) << result.errors;
     return engine.lines("study.out");
   };

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace engine_test {
+namespace engine::testing {
 
 namespace fs = std::filesystem;
 
@@ -102,7 +102,7 @@ class EngineDir {
   std::vector<std::string> lines(const std::string& name) const { return splitLines(read(name)); }
 
   static std::vector<std::string> splitLines(const std::string& text) {
-    return engine_test::splitLines(text);
+    return engine::testing::splitLines(text);
   }
 
   // Runs `program` with this directory as its working directory and no arguments,
@@ -147,4 +147,4 @@ class EngineDir {
   fs::path dir_;
 };
 
-}  // namespace engine_test
+}  // namespace engine::testing

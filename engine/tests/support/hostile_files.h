@@ -19,7 +19,7 @@
 #include "engine/tests/support/engine_dir.h"
 #include "engine/tests/support/text_variants.h"
 
-namespace engine_test {
+namespace engine::testing {
 
 // A file of `bytes` NUL bytes and no line end, which takes no room on the disk.
 inline void writeSparse(const fs::path& path, long bytes) {
@@ -112,4 +112,4 @@ void expectHostileCases(const NewDir& newDir, const char* program, const Put& pu
   }
 }
 
-}  // namespace engine_test
+}  // namespace engine::testing

@@ -13,7 +13,7 @@
 #include "numeric/table.h"
 #include "records/text.h"
 
-namespace engine_test {
+namespace engine::testing {
 
 // Gives the problem V dyadic variables named V1.. and, when constructNumbers is not
 // empty, the constructs C1.. with their pair tables built as the set-up does.
@@ -85,4 +85,4 @@ inline void fill(numeric::Matrix20& M, const std::vector<std::vector<float>>& ro
     for (std::size_t j = 0; j < rows[i].size(); ++j) M(int(i) + 1, int(j) + 1) = rows[i][j];
 }
 
-}  // namespace engine_test
+}  // namespace engine::testing

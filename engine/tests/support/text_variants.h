@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace engine_test {
+namespace engine::testing {
 
 // The text with a UTF-8 byte order mark in front.
 inline std::string withByteOrderMark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
@@ -20,4 +20,4 @@ inline std::string withLoneCrs(const std::string& text) {
   return out;
 }
 
-}  // namespace engine_test
+}  // namespace engine::testing

@@ -12,7 +12,7 @@
 #include "records/records.h"
 #include "engine/tests/support/engine_dir.h"
 
-namespace engine_test {
+namespace engine::testing {
 
 // A scratch file name of the running test and process, so that parallel runs do
 // not collide.
@@ -52,4 +52,4 @@ std::vector<std::string> writtenReport(const std::string& stem, const Body& body
   return lines;
 }
 
-}  // namespace engine_test
+}  // namespace engine::testing

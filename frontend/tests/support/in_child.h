@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-namespace frontend_test {
+namespace frontend::testing {
 
 inline std::string InChild(const std::function<std::string()>& step, int seconds = 20) {
   int pipeEnds[2];
@@ -56,4 +56,4 @@ inline std::string InChild(const std::function<std::string()>& step, int seconds
   return answer;
 }
 
-}  // namespace frontend_test
+}  // namespace frontend::testing

@@ -10,12 +10,12 @@
 
 #include "engine/tests/support/engine_dir.h"
 
-namespace frontend_test {
+namespace frontend::testing {
 
 class ScratchCurrentDirectory {
  public:
   explicit ScratchCurrentDirectory(const std::string& prefix)
-      : before_(std::filesystem::current_path()), dir_(engine_test::freshDirectory(prefix)) {
+      : before_(std::filesystem::current_path()), dir_(engine::testing::freshDirectory(prefix)) {
     std::filesystem::current_path(dir_);
   }
   ~ScratchCurrentDirectory() {
@@ -33,4 +33,4 @@ class ScratchCurrentDirectory {
   std::filesystem::path dir_;
 };
 
-}  // namespace frontend_test
+}  // namespace frontend::testing

@@ -19,7 +19,7 @@
 #include "frontend/forms/main_form_base.h"
 #include "frontend/tests/support/in_child.h"
 
-namespace frontend_test {
+namespace frontend::testing {
 
 // The *.set files of the folders and of their sub-folders, in name order.
 inline std::vector<std::filesystem::path> SetFilesIn(std::initializer_list<std::filesystem::path> folders) {
@@ -57,11 +57,11 @@ class SetFileOpening {
     EXPECT_EQ(open(path), "");
     form_.TxtSetFile.setText((dir_ / name).string());
     form_.FileSaveItem.userClick();
-    return engine_test::readFile(dir_ / name);
+    return engine::testing::readFile(dir_ / name);
   }
   // The text's study, opened and saved once.
   std::string saved(const std::string& text) {
-    engine_test::writeFile(dir_ / "copy.set", text);
+    engine::testing::writeFile(dir_ / "copy.set", text);
     return openAndSave(dir_ / "copy.set", "saved.set");
   }
 
@@ -85,7 +85,7 @@ class SetFileOpening {
       const std::string first = openAndSave(file, "first.set");
       EXPECT_EQ(openAndSave(dir_ / "first.set", "second.set"), first);
       if (file.parent_path() == writerFolder) {
-        EXPECT_EQ(first, engine_test::readFile(file));
+        EXPECT_EQ(first, engine::testing::readFile(file));
       }
     }
   }
@@ -94,10 +94,10 @@ class SetFileOpening {
   void expectByteOrderMarkAndLoneCrsChangeNothing(const std::vector<std::filesystem::path>& fixtures) {
     for (const std::filesystem::path& file : fixtures) {
       SCOPED_TRACE(file.string());
-      const std::string original = engine_test::readFile(file);
+      const std::string original = engine::testing::readFile(file);
       const std::string expected = saved(original);
-      EXPECT_EQ(saved(engine_test::withByteOrderMark(original)), expected);
-      EXPECT_EQ(saved(engine_test::withLoneCrs(original)), expected);
+      EXPECT_EQ(saved(engine::testing::withByteOrderMark(original)), expected);
+      EXPECT_EQ(saved(engine::testing::withLoneCrs(original)), expected);
     }
   }
   // Each text is refused with a message that names the file and holds the
@@ -106,7 +106,7 @@ class SetFileOpening {
   void expectRefused(const std::vector<Refusal>& cases, int dyadicCount) {
     for (const Refusal& c : cases) {
       SCOPED_TRACE(c.text.substr(0, 40));
-      engine_test::writeFile(dir_ / "other.set", c.text);
+      engine::testing::writeFile(dir_ / "other.set", c.text);
       const std::string message = open(dir_ / "other.set");
       EXPECT_EQ(message.rfind("Cannot read " + (dir_ / "other.set").string(), 0), 0u) << message;
       EXPECT_NE(message.find(c.message), std::string::npos) << message;
@@ -118,7 +118,7 @@ class SetFileOpening {
   // refused by their number, and the study stays.
   void expectTooManyRecordsRefused(const std::string& records, int blankLines, int maxRecords) {
     std::string text = records + std::string(std::size_t(blankLines), '\n');
-    engine_test::writeFile(dir_ / "long.set", text);
+    engine::testing::writeFile(dir_ / "long.set", text);
     EXPECT_EQ(open(dir_ / "long.set"), "Cannot read " + (dir_ / "long.set").string() + ": it has more than " +
                                            std::to_string(maxRecords) + " records, more than any set file has");
     EXPECT_EQ(form_.TxtProgTitle.Text(), "Unsaved study");
@@ -130,4 +130,4 @@ class SetFileOpening {
   std::filesystem::path dir_;
 };
 
-}  // namespace frontend_test
+}  // namespace frontend::testing

@@ -9,7 +9,7 @@ namespace windurmel::qt {
 namespace {
 
 TEST(InputDuringRun, KeysAndClicksGivenWhileDurmelRunsAreDiscarded) {
-  const frontend_test::ScratchCurrentDirectory scratch("windurmel-input");
+  const frontend::testing::ScratchCurrentDirectory scratch("windurmel-input");
   ScriptedProgram program;
   frontend::qt::testing::ExpectInputWhileTheEngineRunsDiscarded(program.Frm1, *program.mainWindow, scratch.path());
 }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 // Each test runs in a scratch directory as the start-up directory.
 struct OptionsWindowTest : ::testing::Test {
-  frontend_test::ScratchCurrentDirectory scratch{"windurmel-qt"};
+  frontend::testing::ScratchCurrentDirectory scratch{"windurmel-qt"};
 };
 
 QStringList menuTexts(QWidget& window) {

@@ -74,7 +74,7 @@ const Study kStudies[] = {
 };
 
 struct RunStudies : ::testing::TestWithParam<Study> {
-  frontend_test::ScratchCurrentDirectory scratch{"windurmel-run"};
+  frontend::testing::ScratchCurrentDirectory scratch{"windurmel-run"};
   const fs::path dir = scratch.path();
   // durmel's report for the reference set file, run by hand in a directory of its own.
   std::string referenceReport(const std::string& name) {

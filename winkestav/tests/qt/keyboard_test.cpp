@@ -102,7 +102,7 @@ TEST(Keyboard, TheUpAndDownButtonsOfBothVariableListsAreNamed) {
 // The tests of the options form and the viewer run in a scratch directory as the
 // current directory, where the configuration file and the report are.
 struct KeyboardInScratch : ::testing::Test {
-  frontend_test::ScratchCurrentDirectory scratch{"winkestav-keys"};
+  frontend::testing::ScratchCurrentDirectory scratch{"winkestav-keys"};
 };
 
 TEST_F(KeyboardInScratch, EnterInTheOptionsFormSavesAndEscapeClosesItUnsaved) {
@@ -128,7 +128,7 @@ TEST_F(KeyboardInScratch, EnterInTheOptionsFormSavesAndEscapeClosesItUnsaved) {
     QTest::keyClicks(path, p.typed);
     QTest::keyClick(path, p.key);
     EXPECT_FALSE(program.optionsWindow->isVisible()) << p.typed;
-    EXPECT_EQ(engine_test::readFile("winksv.cfg"), p.written) << p.typed;
+    EXPECT_EQ(engine::testing::readFile("winksv.cfg"), p.written) << p.typed;
   }
   EXPECT_EQ(program.Frm1.TxtExeDir.Text(), "/usr/local/bin");
   EXPECT_TRUE(scripted.fileRuns.empty());  // Browse was not opened

@@ -20,7 +20,7 @@ namespace {
 
 // Each test runs in a scratch directory as the start-up directory.
 struct OptionsWindowTest : ::testing::Test {
-  frontend_test::ScratchCurrentDirectory scratch{"winkestav-qt"};
+  frontend::testing::ScratchCurrentDirectory scratch{"winkestav-qt"};
 };
 
 TEST_F(OptionsWindowTest, PathMenuShowsTheConfiguredPathAndSaveWritesTheTypedOne) {

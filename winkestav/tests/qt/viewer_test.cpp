@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Viewer : ::testing::Test {
-  fs::path dir = engine_test::freshDirectory("winkestav-viewer");
+  fs::path dir = engine::testing::freshDirectory("winkestav-viewer");
   TextViewers viewers;
   void TearDown() override { fs::remove_all(dir); }
 };
