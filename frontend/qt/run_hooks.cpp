@@ -22,7 +22,7 @@ class CloseRefused : public QObject {
 };
 
 // Discards what the user types or clicks while the engine runs, in every window
-// of the program. Input that were only held back would be delivered once the
+// of the program. Input that was only held back would be delivered once the
 // window takes input again, to the study as it is after the run.
 class InputDropped : public QObject {
  public:
