@@ -1,6 +1,7 @@
 // WinDurmel's own texts on the shared windows: Path > Durmel Directory shows the
 // options form with windml.cfg read from the start-up directory, Save writes the
-// typed path there under its key, and the about box names the program.
+// typed path there under its key, Enter in the form saves and Escape closes it
+// unsaved, and the about box names the program.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/qt/testing/keyboard_steps.h"
 #include "frontend/tests/support/scratch_directory.h"
 #include "windurmel/tests/qt/scripted_program.h"
 
@@ -62,6 +64,36 @@ TEST_F(OptionsWindowTest, PathMenuShowsTheConfiguredPathAndSaveWritesTheTypedOne
   EXPECT_EQ(text.str(), "dmlpath /usr/local/bin/durmel\n");
   EXPECT_EQ(program.Frm1.TxtExeDir.Text(), "/usr/local/bin");
   EXPECT_FALSE(fs::exists("winksv.cfg"));
+}
+
+TEST_F(OptionsWindowTest, EnterInTheFormSavesAndEscapeClosesItUnsaved) {
+  ScriptedProgram program;
+  program.Frm1.Show();
+  const struct {
+    Qt::Key key;
+    const char* typed;
+    const char* written;  // windml.cfg afterwards
+  } presses[] = {
+      {Qt::Key_Return, "/usr/local/bin/durmel", "dmlpath /usr/local/bin/durmel\n"},
+      {Qt::Key_Escape, "/opt/durmel", "dmlpath /usr/local/bin/durmel\n"},
+  };
+  for (const auto& p : presses) {
+    program.Frm1.EditOptions1.userClick();
+    ASSERT_TRUE(program.optionsWindow->isVisible()) << p.typed;
+    auto* path = program.optionsWindow->findChild<QLineEdit*>("TxtdmlPath");
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(frontend::qt::testing::FocusInActiveWindow(path)) << p.typed;
+    path->selectAll();
+    QTest::keyClicks(path, p.typed);
+    QTest::keyClick(path, p.key);
+    EXPECT_FALSE(program.optionsWindow->isVisible()) << p.typed;
+    std::ifstream in("windml.cfg");
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), p.written) << p.typed;
+  }
+  EXPECT_EQ(program.Frm1.TxtExeDir.Text(), "/usr/local/bin");
+  EXPECT_TRUE(program.scripted.fileRuns.empty());  // Browse was not opened
 }
 
 TEST_F(OptionsWindowTest, NewReadsWindmlCfgWithoutShowingTheFormAndAboutNamesTheProgram) {
