@@ -73,6 +73,8 @@ TEST(CoefficientMatrix, FailedInversionStopsTheRun) {
   EXPECT_EQ(text.str().substr(0, 65),
             "   SERIOUS PROBLEMS IN MATRIX INVERSION,\r\n   PROCESSING ENDED\r\n\r\n");
   EXPECT_NE(text.str().find("      FATAL ERROR ENCOUNTERED\r\n"), std::string::npos);
+  in.close();
+  std::remove(path.c_str());
 }
 
 // A group of four with two variables; the diagonal holds self measures.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -88,6 +89,9 @@ SetupRun runSetup(const SetupCase& c) {
     run.lines.push_back(all.substr(start, end - start));
     start = end + 2;
   }
+  in.close();
+  std::remove((base + ".set").c_str());
+  std::remove((base + ".out").c_str());
   return run;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -289,6 +290,7 @@ TEST(GroupStudy, GroupSetupFaults) {
     EXPECT_NE(run.report.find(c.alsoExpected), std::string::npos) << run.report;
     EXPECT_NE(run.report.find("      FATAL ERROR ENCOUNTERED\r\n"), std::string::npos);
     EXPECT_EQ(run.report.find("RESULTS FOR GROUP"), std::string::npos);
+    std::remove(path.c_str());
   }
 }
 
