@@ -243,14 +243,6 @@ void TFrm1::CheckDesignTypes() {
   ChangeCallback();
 }
 
-int TFrm1::ReorderLineCount(int pattern, bool same, int groups, int persons) {
-  return frontend::BlockReorderLineCount(pattern, same, groups, persons);
-}
-
-int TFrm1::ReorderRecordCount(int pattern, bool same, int groups, int persons) {
-  return frontend::BlockReorderRecordCount(pattern, same, groups, persons);
-}
-
 std::vector<std::string> TFrm1::ReorderLines() const {
   std::vector<std::string> lines = MemoReorder.Lines();
   // A last line end leaves no empty last line; one typed after it is left out too.
@@ -269,7 +261,7 @@ void TFrm1::CheckReorder() {
     GrpSize = WholeNumber(TxtNumSubGroup1) + WholeNumber(TxtNumSubGroup2);
     NumGroups = WholeNumber(TxtNumGroups);
     if (RadReNewSame0.Checked() || RadReNewSame1.Checked()) {
-      ReorderRecordsNeeded = ReorderLineCount(pattern, RadReNewSame1.Checked(), NumGroups, GrpSize);
+      ReorderRecordsNeeded = frontend::BlockReorderLineCount(pattern, RadReNewSame1.Checked(), NumGroups, GrpSize);
     }
     LblNumReor.setCaption(std::to_string(ReorderRecordsNeeded) + " record(s) needed");
   }

@@ -97,12 +97,6 @@ class TFrm1 : public MainFormBase {
   void CheckReorder();
   void MemoOnChange();
 
-  // The records a study needs for a reorder pattern (0-6), the same records for
-  // every group or new ones for each, G groups of N persons.
-  static int ReorderRecordCount(int pattern, bool same, int groups, int persons);
-  // The memo lines, and set-file lines, those records take: two a record for more
-  // than 27 persons, one otherwise.
-  static int ReorderLineCount(int pattern, bool same, int groups, int persons);
   // The lines of the reorder memo as records: one per line, a trailing empty line
   // left out. A record of more than 27 persons takes two lines, so the memo's
   // count of records counts its lines in pairs then.

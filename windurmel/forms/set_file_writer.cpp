@@ -117,7 +117,7 @@ std::vector<std::string> TFrm1::BuildSetFile() {
   if (pattern != 0) {
     GrpSize = n1 + n2;
     NumGroups = groups;
-    ReorderRecordsNeeded = ReorderLineCount(pattern, RadReNewSame1.Checked(), groups, GrpSize);
+    ReorderRecordsNeeded = BlockReorderLineCount(pattern, RadReNewSame1.Checked(), groups, GrpSize);
     for (const std::string& line : ReorderLines()) {
       CheckPrintable(line, "the reorder record \"" + line + "\"");
       records.push_back(line);

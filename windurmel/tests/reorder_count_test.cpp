@@ -20,7 +20,7 @@ TEST(ReorderCount, ByPatternAndChoice) {
       {5, true, 1, 10, 10},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(TFrm1::ReorderRecordCount(c.pattern, c.same, c.groups, c.persons), c.records)
+    EXPECT_EQ(frontend::BlockReorderRecordCount(c.pattern, c.same, c.groups, c.persons), c.records)
         << "pattern " << c.pattern << (c.same ? " same" : " new") << ", " << c.groups << " groups of " << c.persons;
 }
 
